@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace parzella {
+
+// A refused write: the message names the file (or registry key) and the value.
+class SettingsWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The settings store: named text values in sections. A missing value reads as the default; a value
+// that is not a whole number reads as the default in ReadInteger and ReadBool. Writes that the store
+// refuses throw SettingsWriteError. Every call works on the store afresh: nothing is cached.
+class IniStore {
+public:
+    virtual ~IniStore() = default;
+
+    // The stored text, or nothing when the value is missing or unreadable.
+    virtual std::optional<std::string> readValue(const std::string& section, const std::string& key) = 0;
+    virtual void WriteString(const std::string& section, const std::string& key, const std::string& value) = 0;
+    virtual void DeleteValue(const std::string& section, const std::string& key) = 0;
+
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& def);
+    std::int32_t ReadInteger(const std::string& section, const std::string& key, std::int32_t def);
+    bool ReadBool(const std::string& section, const std::string& key, bool def);
+    void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
+    void WriteBool(const std::string& section, const std::string& key, bool value);
+
+    // The whole number a text holds, or false when it holds none (also on overflow of 32 bits).
+    static bool parseInteger(const std::string& text, std::int32_t& out);
+};
+
+// A store in memory, for tests and for a run whose settings cannot be opened.
+class MemoryIniStore : public IniStore {
+public:
+    std::optional<std::string> readValue(const std::string& section, const std::string& key) override;
+    void WriteString(const std::string& section, const std::string& key, const std::string& value) override;
+    void DeleteValue(const std::string& section, const std::string& key) override;
+
+    std::map<std::string, std::string> values; // "section/key" -> text
+    bool refuseWrites = false;                 // when set, every write throws SettingsWriteError
+};
+
+} // namespace parzella

@@ -1,0 +1,76 @@
+#pragma once
+#include "GameModel.h"
+
+namespace parzella {
+
+class GameFrontend;
+class RandomSource;
+
+enum class MouseButton { Left, Right, Middle };
+
+struct KeyModifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+};
+
+// Virtual-key codes of the function keys the game answers.
+enum FunctionKey : int { VK_F5 = 116, VK_F6 = 117, VK_F7 = 118, VK_F8 = 119, VK_F9 = 120, VK_F10 = 121 };
+
+// The game's commands. Each checks the state first and then runs its steps in order, reaching the
+// window only through the frontend.
+class Game {
+public:
+    Game(GameFrontend& frontend, RandomSource& random);
+
+    GameModel m;
+    bool FirstActivation = true;
+
+    // The game set up when the window is created: 1850 ticks.
+    void firstGameSetup();
+
+    // Turning and mirroring.
+    void rightBtnClick();
+    void leftBtnClick();
+    void horizBtnClick();
+    void vertbtnClick();
+
+    // A press on the playing field, x and y in field pixels: the right button turns or mirrors,
+    // every other button places.
+    void boxMouseDown(MouseButton button, KeyModifiers mods, int x, int y);
+    void BlastBtnClick();
+
+    // The level cycle.
+    void TimerTimer();
+    void GiveUpBtnClick();
+    void NewBtnClick();
+    void PauseBtnClick();
+    void PausentextClick();
+
+    // The effects: cue, drawing, then the model change they finish.
+    void PlacePiece(int c, int r);
+    void DiscardPiece();
+    void RevealPiece();
+    void SweepBoard();
+
+    // The function keys F5 to F10; modifiers are not looked at. Returns nothing: the key is never
+    // marked as handled.
+    void FormKeyDown(int key);
+
+    // The window's activation: the first one greets the player and starts the clock.
+    void FormActivate();
+    // A close request; true when the window may close.
+    bool FormCloseQuery();
+
+    // Whether a piece placed at board cell (c, r) fits.
+    bool fits(int c, int r) const;
+
+private:
+    void placeAt(int x, int y);
+    void endLevelAfterSweep(bool byClock);
+
+    GameFrontend& ui_;
+    RandomSource& random_;
+};
+
+} // namespace parzella

@@ -1,0 +1,168 @@
+#include "FieldPainter.h"
+
+#include "game/Tongue.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace parzella {
+
+namespace {
+constexpr int Cell = 20;
+constexpr QRgb White = 0xffffffff;
+constexpr QRgb Grey = 0xff808080;
+constexpr QRgb Black = 0xff000000;
+constexpr QRgb Red = 0xffff0000;
+
+const QRect PreviewRect(440, 40, 60, 60);
+} // namespace
+
+FieldPainter::FieldPainter(const GameModel& model, const QImage& backgrounds, const QImage& cells)
+    : m_(model), back_(backgrounds.convertToFormat(QImage::Format_RGB32)),
+      cells_(cells.convertToFormat(QImage::Format_RGB32)), canvas_(Width, Height, QImage::Format_RGB32) {
+    canvas_.fill(Qt::black);
+}
+
+void FieldPainter::blit(int x, int y, const QImage& sheet, int sx, int sy, int w, int h) {
+    // A plain block copy; sheets and canvas are 32-bit, so a row is a memcpy.
+    if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || sx + w > sheet.width() || sy + h > sheet.height() || x < 0 ||
+        y < 0 || x + w > canvas_.width() || y + h > canvas_.height())
+        return;
+    const auto bytes = static_cast<std::size_t>(w) * 4;
+    for (int row = 0; row < h; ++row) {
+        const uchar* src = sheet.constScanLine(sy + row) + static_cast<std::ptrdiff_t>(sx) * 4;
+        uchar* dst = canvas_.scanLine(y + row) + static_cast<std::ptrdiff_t>(x) * 4;
+        std::memcpy(dst, src, bytes);
+    }
+}
+
+void FieldPainter::fillRect(int x0, int y0, int x1, int y1, QRgb colour) {
+    for (int y = y0; y < y1; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
+        for (int x = x0; x < x1; ++x)
+            line[x] = colour;
+    }
+}
+
+QPoint FieldPainter::backgroundPiece(int i, int a) const {
+    return {m_.FBackOffset + Cell * (i % 3), Cell * (a % 3)};
+}
+
+QPoint FieldPainter::levelTile() const { return {Cell + Cell * ((m_.FLevel - 1) % 14), 0}; }
+
+void FieldPainter::growSquare(int x, int y, const QImage& sheet, QPoint src, int n) {
+    const int side = Cell - 2 * n;
+    blit(x + n, y + n, sheet, src.x() + n, src.y() + n, side, side);
+}
+
+void FieldPainter::boxPaint() {
+    for (int i = 0; i < 26; ++i)
+        for (int a = 0; a < 18; ++a) {
+            const QPoint p = backgroundPiece(i, a);
+            blit(Cell * i, Cell * a, back_, p.x(), p.y(), Cell, Cell);
+        }
+    // The sunken frame of the time bar: white along the bottom and right, grey along the top and left.
+    fillRect(20, 20, 500, 21, White);
+    fillRect(500, 11, 501, 21, White);
+    fillRect(19, 10, 20, 21, Grey);
+    fillRect(19, 9, 500, 10, Grey);
+    for (int c = 1; c <= BoardColumns; ++c)
+        for (int r = 1; r <= BoardRows; ++r)
+            paintCellNoFlush(c, r);
+    paintPreviewNoFlush();
+    paintTimeBarNoFlush();
+    flush(QRect(0, 0, Width, Height));
+}
+
+void FieldPainter::paintCellNoFlush(int c, int r) {
+    const int x = Cell * c;
+    const int y = Cell * r + Cell;
+    const std::uint8_t code = m_.FBoard.at(c, r);
+    QPoint src;
+    const QImage* sheet = &cells_;
+    if (m_.FState == gsPaused || code == cellRemoved) {
+        src = backgroundPiece(c, r + 1);
+        sheet = &back_;
+    } else if (code == cellFree) {
+        src = openTile();
+    } else {
+        src = levelTile();
+    }
+    blit(x, y, *sheet, src.x(), src.y(), Cell, Cell);
+}
+
+void FieldPainter::PaintCell(int c, int r) {
+    paintCellNoFlush(c, r);
+    flush(QRect(Cell * c, Cell * r + Cell, Cell, Cell));
+}
+
+void FieldPainter::paintPreviewNoFlush() {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int x = 460 + Cell * dx;
+            const int y = 60 + Cell * dy;
+            if (m_.FPiece[static_cast<std::size_t>(pieceByte(dx, dy))] != 0) {
+                const QPoint t = levelTile();
+                blit(x, y, cells_, t.x(), t.y(), Cell, Cell);
+            } else {
+                const QPoint b = backgroundPiece(23 + dx, 3 + dy);
+                blit(x, y, back_, b.x(), b.y(), Cell, Cell);
+            }
+        }
+    paintMarkerNoFlush();
+}
+
+void FieldPainter::PaintPreview() {
+    paintPreviewNoFlush();
+    flush(PreviewRect);
+}
+
+void FieldPainter::paintMarkerNoFlush() {
+    if (stoneCount(m_.FPiece) == 0)
+        return;
+    fillRect(460, 60, 479, 61, Red);
+    fillRect(460, 78, 479, 79, Red);
+    fillRect(460, 60, 461, 79, Red);
+    fillRect(478, 60, 479, 79, Red);
+}
+
+void FieldPainter::PaintInsertMarker() {
+    paintMarkerNoFlush();
+    flush(QRect(460, 60, 19, 19));
+}
+
+QRgb FieldPainter::timeBarColour(std::int32_t timeLeft, std::int32_t timeTotal) {
+    if (timeTotal <= 0)
+        return qRgb(255, 0, 0);
+    const std::int64_t f = std::int64_t{timeLeft} * 255 / timeTotal;
+    if (f >= 128)
+        return qRgb(static_cast<int>(511 - 2 * f), 255, 0);
+    return qRgb(255, static_cast<int>(2 * f), 0);
+}
+
+int FieldPainter::timeBarRight(std::int32_t timeLeft, std::int32_t timeTotal) {
+    if (timeTotal <= 0)
+        return 20;
+    return static_cast<int>(std::int64_t{480} * timeLeft / timeTotal + 20);
+}
+
+void FieldPainter::paintTimeBarNoFlush() {
+    const int xr = std::clamp(timeBarRight(m_.FTimeLeft, m_.FTimeTotal), 20, 500);
+    fillRect(20, 10, xr, 20, timeBarColour(m_.FTimeLeft, m_.FTimeTotal));
+    fillRect(xr, 10, 500, 20, Black);
+}
+
+void FieldPainter::PaintTimeBar() {
+    paintTimeBarNoFlush();
+    flush(QRect(20, 10, 480, 10));
+}
+
+QString FieldPainter::scoreText(std::int32_t score, std::int32_t level) {
+    if (germanTongue())
+        return QStringLiteral("  Punkte: ") + QString::number(score) + QStringLiteral("     Stufe: ") +
+               QString::number(level);
+    return QStringLiteral("  Score: ") + QString::number(score) + QStringLiteral("     Level: ") +
+           QString::number(level);
+}
+
+} // namespace parzella

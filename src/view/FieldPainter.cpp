@@ -21,31 +21,45 @@ FieldPainter::FieldPainter(const GameModel& model, const QImage& backgrounds, co
     : m_(model), back_(backgrounds.convertToFormat(QImage::Format_RGB32)),
       cells_(cells.convertToFormat(QImage::Format_RGB32)), canvas_(Width, Height, QImage::Format_RGB32) {
     canvas_.fill(Qt::black);
+    // The canvas is never shared, so its pixels stay where they are.
+    pixels_ = canvas_.bits();
+    stride_ = canvas_.bytesPerLine();
 }
 
 void FieldPainter::blit(int x, int y, const QImage& sheet, int sx, int sy, int w, int h) {
     // A plain block copy; sheets and canvas are 32-bit, so a row is a memcpy.
     if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || sx + w > sheet.width() || sy + h > sheet.height() || x < 0 ||
-        y < 0 || x + w > canvas_.width() || y + h > canvas_.height())
+        y < 0 || x + w > Width || y + h > Height)
         return;
     const auto bytes = static_cast<std::size_t>(w) * 4;
-    for (int row = 0; row < h; ++row) {
-        const uchar* src = sheet.constScanLine(sy + row) + static_cast<std::ptrdiff_t>(sx) * 4;
-        uchar* dst = canvas_.scanLine(y + row) + static_cast<std::ptrdiff_t>(x) * 4;
+    const qsizetype srcStride = sheet.bytesPerLine();
+    const uchar* src = sheet.constBits() + sy * srcStride + static_cast<qsizetype>(sx) * 4;
+    uchar* dst = pixels_ + y * stride_ + static_cast<qsizetype>(x) * 4;
+    for (int row = 0; row < h; ++row, src += srcStride, dst += stride_)
         std::memcpy(dst, src, bytes);
-    }
 }
 
 void FieldPainter::fillRect(int x0, int y0, int x1, int y1, QRgb colour) {
     for (int y = y0; y < y1; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
-        for (int x = x0; x < x1; ++x)
-            line[x] = colour;
+        auto* line = reinterpret_cast<QRgb*>(pixels_ + y * stride_);
+        std::fill(line + x0, line + x1, colour);
     }
 }
 
 QPoint FieldPainter::backgroundPiece(int i, int a) const {
     return {m_.FBackOffset + Cell * (i % 3), Cell * (a % 3)};
+}
+
+const QImage& FieldPainter::backgroundBand() {
+    if (bandOffset_ != m_.FBackOffset || band_.isNull()) {
+        band_ = QImage(Width, 60, QImage::Format_RGB32);
+        for (int x = 0; x < Width; x += 60)
+            for (int y = 0; y < 60; ++y)
+                std::memcpy(band_.scanLine(y) + x * 4, back_.constScanLine(y) + m_.FBackOffset * 4,
+                            static_cast<std::size_t>(std::min(60, Width - x)) * 4);
+        bandOffset_ = m_.FBackOffset;
+    }
+    return band_;
 }
 
 QPoint FieldPainter::levelTile() const { return {Cell + Cell * ((m_.FLevel - 1) % 14), 0}; }
@@ -56,11 +70,12 @@ void FieldPainter::growSquare(int x, int y, const QImage& sheet, QPoint src, int
 }
 
 void FieldPainter::boxPaint() {
-    for (int i = 0; i < 26; ++i)
-        for (int a = 0; a < 18; ++a) {
-            const QPoint p = backgroundPiece(i, a);
-            blit(Cell * i, Cell * a, back_, p.x(), p.y(), Cell, Cell);
-        }
+    // Every square shows its own piece of the pattern, so the background is the 60 x 60 pattern
+    // repeated from the top left corner: copy it a whole row at a time.
+    const QImage& band = backgroundBand();
+    const auto rowBytes = static_cast<std::size_t>(Width) * 4;
+    for (int y = 0; y < Height; ++y)
+        std::memcpy(pixels_ + y * stride_, band.constScanLine(y % 60), rowBytes);
     // The sunken frame of the time bar: white along the bottom and right, grey along the top and left.
     fillRect(20, 20, 500, 21, White);
     fillRect(500, 11, 501, 21, White);

@@ -63,6 +63,11 @@ private:
     QImage back_;
     QImage cells_;
     QImage canvas_;
+    const QImage& backgroundBand();
+    QImage band_; // the pattern repeated across the width of the field
+    int bandOffset_ = -1;
+    uchar* pixels_ = nullptr;
+    qsizetype stride_ = 0;
     std::function<void(const QRect&)> flush_;
 };
 

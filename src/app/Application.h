@@ -1,0 +1,19 @@
+#pragma once
+#include <QApplication>
+#include <exception>
+
+namespace parzella {
+
+// The one place where an error that leaves an event handler is caught: it is shown in a message box
+// and the program goes on.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    static void showError(const std::exception& e);
+    // Tests replace the box with a recorder.
+    static void (*errorSink)(const QString& message);
+};
+
+} // namespace parzella

@@ -1,0 +1,42 @@
+#pragma once
+#include <QPoint>
+#include <QRect>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace parzella {
+
+class IniStore;
+
+// Keeps the main window's position in the settings value "MainForm": seven numbers joined by commas,
+// the tag 200, flags, show state, and the left, top, right and bottom of the normal rectangle.
+class WindowPlacement {
+public:
+    static constexpr const char* Section = "common";
+    static constexpr const char* Key = "MainForm";
+
+    // Fields split at every comma; two commas in a row give an empty field, a trailing comma adds
+    // none, an empty text gives no fields.
+    static std::vector<std::string> splitFields(const std::string& text);
+    // The stored left and top, when the text is usable: seven fields, the first "200", fields 4 to 7
+    // whole numbers.
+    static std::optional<QPoint> storedPosition(const std::string& text);
+    // Moves a rectangle, keeping its size, into the desktop: right, bottom, then left, top.
+    static QPoint clampIntoDesktop(const QRect& rect, const QRect& desktop);
+    static QPoint centred(const QSize& window, const QRect& screen);
+    static std::string placementText(int flags, int showState, const QRect& normal);
+
+    // Before the window is shown: to the stored place, or centred on the screen.
+    static void restore(QWidget* window, IniStore& ini);
+    // At the end: writes "MainForm", then deletes its "Color" and "Font" companions.
+    static void store(const QWidget* window, IniStore& ini);
+
+    // The opening effect: 40 dotted outlines growing from the mouse pointer to the window's outline,
+    // then erased in the same order. pauseMs is the pause before each outline.
+    static void explode(const QRect& target, int pauseMs);
+};
+
+} // namespace parzella

@@ -1,0 +1,77 @@
+// artgen <outdir>: writes every picture and sound of the game into <outdir>, under the same relative
+// paths as in resources/, and the resource list that names them. Nothing depends on the clock or on
+// installed fonts, so the output is the same on every run.
+
+#include "Art.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+class Output {
+public:
+    explicit Output(QString root) : root_(std::move(root)) {}
+
+    bool image(const QString& path, const QImage& image) {
+        if (!prepare(path)) return false;
+        const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        if (!image.convertToFormat(format).save(root_ + '/' + path, "PNG")) return fail(path);
+        paths_ << path;
+        return true;
+    }
+
+    bool bytes(const QString& path, const QByteArray& data) {
+        if (!prepare(path)) return false;
+        QFile f(root_ + '/' + path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
+            return fail(path);
+        paths_ << path;
+        return true;
+    }
+
+    // The Qt resource list: every file under the root prefix, by its path relative to resources/.
+    QByteArray resourceList() const {
+        QStringList sorted = paths_;
+        sorted.sort();
+        QByteArray qrc = "<RCC>\n    <qresource prefix=\"/\">\n";
+        for (const QString& p : sorted)
+            qrc += "        <file>" + p.toUtf8() + "</file>\n";
+        qrc += "    </qresource>\n</RCC>\n";
+        return qrc;
+    }
+
+private:
+    bool prepare(const QString& path) {
+        const QString dir = QFileInfo(root_ + '/' + path).absolutePath();
+        if (!QDir().mkpath(dir)) return fail(path);
+        return true;
+    }
+
+    static bool fail(const QString& path) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+
+    QString root_;
+    QStringList paths_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: artgen <outdir>\n");
+        return 2;
+    }
+    Output out(QString::fromLocal8Bit(argv[1]));
+    bool ok = true;
+    ok &= out.image("art/backgrounds.png", artgen::backgroundSheet());
+    ok &= out.image("art/cells.png", artgen::cellSheet());
+    ok &= out.bytes("parzella.qrc", out.resourceList());
+    return ok ? 0 : 1;
+}

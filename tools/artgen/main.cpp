@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     ok &= out.image("art/backgrounds.png", artgen::backgroundSheet());
     ok &= out.image("art/cells.png", artgen::cellSheet());
+    for (const char* name : artgen::SoundNames)
+        ok &= out.bytes(QString("sounds/%1.wav").arg(name), artgen::sound(name));
     ok &= out.bytes("parzella.qrc", out.resourceList());
     return ok ? 0 : 1;
 }

@@ -72,6 +72,19 @@ int main(int argc, char** argv) {
     bool ok = true;
     ok &= out.image("art/backgrounds.png", artgen::backgroundSheet());
     ok &= out.image("art/cells.png", artgen::cellSheet());
+    for (int size : {16, 32, 48, 64, 128, 256})
+        ok &= out.image(QString("icons/parzella-%1.png").arg(size), artgen::icon(size));
+    ok &= out.bytes("icons/parzella.svg", artgen::iconSvg());
+    for (const char* name : artgen::ButtonNames) {
+        ok &= out.image(QString("buttons/%1.png").arg(name), artgen::button(name, 1));
+        ok &= out.image(QString("buttons/%1@2x.png").arg(name), artgen::button(name, 2));
+    }
+    for (const char* name : artgen::GlyphNames) {
+        ok &= out.image(QString("dialogs/%1.png").arg(name), artgen::dialogGlyph(name, 1));
+        ok &= out.image(QString("dialogs/%1@2x.png").arg(name), artgen::dialogGlyph(name, 2));
+    }
+    ok &= out.image("dialogs/emblem.png", artgen::emblem());
+    ok &= out.image("dialogs/association.png", artgen::association());
     for (const char* name : artgen::SoundNames)
         ok &= out.bytes(QString("sounds/%1.wav").arg(name), artgen::sound(name));
     ok &= out.bytes("parzella.qrc", out.resourceList());

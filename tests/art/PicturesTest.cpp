@@ -1,0 +1,107 @@
+// The icon, button and dialog pictures have the sizes the windows lay them out at, the twins are
+// twice as large, the button pictures lie on a transparent ground, and the 32 x 32 icon keeps to the
+// standard 16 colours.
+
+#include "ArtChecks.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage picture(const QString& rel) {
+    return QImage(art::resourcesDir() + '/' + rel);
+}
+
+TEST(Pictures, HaveTheirSizesAndTwinsOfTwiceTheSize) {
+    struct Case {
+        const char* path; // without ".png"
+        int w, h;
+        bool twin;
+    };
+    const Case cases[]{
+        {"buttons/new", 18, 18, true},           {"buttons/pause", 18, 18, true},
+        {"buttons/exit", 18, 18, true},          {"buttons/highscore", 18, 18, true},
+        {"buttons/rules", 18, 18, true},         {"buttons/info", 18, 18, true},
+        {"buttons/sound", 32, 16, true},         {"buttons/back", 18, 18, true},
+        {"buttons/tongue", 15, 15, true},        {"buttons/left", 18, 18, true},
+        {"buttons/right", 18, 18, true},         {"buttons/vert", 18, 18, true},
+        {"buttons/horiz", 18, 18, true},         {"buttons/blast", 18, 18, true},
+        {"buttons/giveup", 18, 18, true},        {"dialogs/ok", 16, 16, true},
+        {"dialogs/yes", 16, 16, true},           {"dialogs/no", 16, 16, true},
+        {"dialogs/flags-en", 36, 14, true},      {"dialogs/flags-de", 54, 14, true},
+        {"dialogs/emblem", 100, 75, false},      {"dialogs/association", 121, 69, false},
+        {"icons/parzella-16", 16, 16, false},    {"icons/parzella-32", 32, 32, false},
+        {"icons/parzella-48", 48, 48, false},    {"icons/parzella-64", 64, 64, false},
+        {"icons/parzella-128", 128, 128, false}, {"icons/parzella-256", 256, 256, false},
+    };
+    for (const Case& c : cases) {
+        const QString base = QString::fromLatin1(c.path);
+        const QImage one = picture(base + ".png");
+        ASSERT_FALSE(one.isNull()) << c.path;
+        EXPECT_EQ(one.size(), QSize(c.w, c.h)) << c.path;
+        if (!c.twin) continue;
+        const QImage two = picture(base + "@2x.png");
+        ASSERT_FALSE(two.isNull()) << c.path << "@2x";
+        EXPECT_EQ(two.size(), QSize(2 * c.w, 2 * c.h)) << c.path << "@2x";
+    }
+}
+
+// A twin drawn afresh at its size has detail of its own; one blown up from the small picture has
+// every 2 x 2 block of one colour.
+TEST(Pictures, TwinsAreDrawnAtTheirSizeNotEnlarged) {
+    for (const char* name : {"buttons/new", "buttons/rules", "buttons/blast", "buttons/sound", "dialogs/ok",
+                             "dialogs/flags-en"}) {
+        const QImage two =
+            picture(QString::fromLatin1(name) + "@2x.png").convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(two.isNull()) << name;
+        int mixedBlocks = 0;
+        for (int y = 0; y + 1 < two.height(); y += 2)
+            for (int x = 0; x + 1 < two.width(); x += 2) {
+                const QRgb p = two.pixel(x, y);
+                if (two.pixel(x + 1, y) != p || two.pixel(x, y + 1) != p || two.pixel(x + 1, y + 1) != p)
+                    ++mixedBlocks;
+            }
+        EXPECT_GT(mixedBlocks, 10) << name;
+    }
+}
+
+TEST(Pictures, ButtonsLieOnATransparentGround) {
+    for (const char* name : {"new", "pause", "exit", "highscore", "rules", "info", "sound", "back", "tongue",
+                             "left", "right", "vert", "horiz", "blast", "giveup"}) {
+        for (const char* suffix : {".png", "@2x.png"}) {
+            const QString rel = QString("buttons/%1%2").arg(name, suffix);
+            const QImage img = picture(rel).convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(img.isNull()) << rel.toStdString();
+            EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0) << rel.toStdString();
+            int opaque = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    opaque += qAlpha(img.pixel(x, y)) == 255;
+            // Something is drawn, and it is not a filled square.
+            EXPECT_GT(opaque, img.width() * img.height() / 8) << rel.toStdString();
+            EXPECT_LT(opaque, img.width() * img.height()) << rel.toStdString();
+        }
+    }
+}
+
+TEST(Pictures, SmallIconKeepsToTheSixteenColours) {
+    const QSet<QRgb> palette{0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
+                             0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
+                             0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff};
+    const QImage icon = picture("icons/parzella-32.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    QSet<QRgb> used;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            used.insert(icon.pixel(x, y));
+            EXPECT_TRUE(palette.contains(icon.pixel(x, y)))
+                << "pixel (" << x << ", " << y << ") is #" << std::hex << icon.pixel(x, y);
+        }
+    // Grey stones on black: black and at least two greys.
+    EXPECT_TRUE(used.contains(0xff000000));
+    EXPECT_GE(used.size(), 3);
+}
+
+} // namespace

@@ -82,10 +82,10 @@ Rgb blueContours(double x, double y) {
     const double h = relief(x, y);
     const double gx = (relief(x + 0.5, y) - relief(x - 0.5, y));
     const double gy = (relief(x, y + 0.5) - relief(x, y - 0.5));
-    constexpr double Levels = 5.0;
+    constexpr double Levels = 4.0;
     const double t = h * Levels;
     const double d = std::abs(t - std::round(t)) / std::max(1e-4, std::hypot(gx, gy) * Levels); // pixels
-    const double line = 1 - smoothstep(0.35, 1.1, d);
+    const double line = 1 - smoothstep(0.25, 0.95, d);
     const Rgb sea = mix(rgb(14, 34, 112), rgb(38, 84, 178), 0.5 + 0.5 * h);
     return mix(sea, rgb(4, 6, 22), 0.9 * line);
 }
@@ -129,7 +129,7 @@ Rgb pastelRings(double x, double y) {
     const double d = s.f1 + wobble;
     const double core = 2.4 + 1.0 * unit(s.id, 602);
     const double band = 0.5 + 0.5 * std::cos(2 * Pi * (d - core) / 5.0);
-    Rgb c = mix(rgb(176, 216, 146), rgb(242, 230, 150), smoothstep(0.25, 0.75, band));
+    Rgb c = mix(rgb(156, 208, 138), rgb(248, 234, 152), smoothstep(0.25, 0.75, band));
     const double edge = smoothstep(0.0, 1.5, s.f2 - s.f1);
     c = mix(rgb(150, 186, 130), c, 0.5 + 0.5 * edge);
     const double centre = 1 - smoothstep(core - 0.8, core + 0.6, d);
@@ -170,9 +170,10 @@ Rgb swirls(double x, double y) {
     }
     const double bands = std::sin(2 * Pi * (3 * px / Tile + py / Tile) + 1.2 * fbm(px, py, 2, 3, 800));
     const double t = smoothstep(-0.25, 0.35, bands);
-    Rgb c = mix(rgb(18, 16, 12), rgb(232, 196, 46), t);
-    const double blue = smoothstep(0.35, 0.6, fbm(x, y, 3, 3, 801)) * (1 - t * 0.6);
-    return mix(c, rgb(44, 86, 196), 0.75 * blue);
+    Rgb c = mix(rgb(26, 22, 16), rgb(222, 184, 48), t);
+    // The blue lies in the black, as if the dark bands let a deeper colour show through.
+    const double blue = smoothstep(0.2, 0.55, fbm(x, y, 3, 3, 801)) * (1 - t);
+    return mix(c, rgb(40, 76, 176), 0.7 * blue);
 }
 
 // 9: violet cells, each with a yellow ring and a green ring inside, divided by dark seams.
@@ -194,7 +195,7 @@ Rgb violetCells(double x, double y) {
 Rgb redBlackStreaks(double x, double y) {
     const double u = x + y;
     const double v = x - y;
-    const double n = fbm2(u, v, 1, 6, 3, 1000, 0.5);
+    const double n = fbm2(u, v, 1, 6, 2, 1000, 0.45);
     const double m = fbm2(u, v, 2, 10, 2, 1001, 0.5);
     Rgb c = mix(rgb(150, 24, 28), rgb(204, 52, 44), 0.5 + 0.5 * m);
     c = mix(c, rgb(22, 10, 12), smoothstep(0.05, 0.2, n));

@@ -4,6 +4,7 @@
 
 #include "Art.h"
 #include "Drawing.h"
+#include "PixelMap.h"
 
 #include <QTransform>
 
@@ -163,8 +164,18 @@ void ball(QPainter& p, int s, const QColor& light, const QColor& mid, const QCol
     fillOutlined(p, s, b, ballGradient(QPointF(9, 9), 8.2, light, mid, dark), edge);
 }
 
-void paragraphBall(QPainter& p, int s) {
+void paragraphBall(QImage& img, QPainter& p, int s) {
     ball(p, s, c(255, 170, 160), c(230, 30, 30), c(130, 0, 0), c(90, 0, 0));
+    if (s == 1) {
+        // Curves of a pixel's width blur into a smudge at this size; the sign is set pixel by pixel.
+        p.end();
+        const QRgb w = qRgb(255, 255, 255);
+        const QRgb h = qRgb(255, 196, 190);
+        paintRows(img, 7, 4,
+                  {".WWW.", "W...h", "W....", ".WW..", "W..W.", ".W..W", "..WW.", "....W", "h...W", ".WWW."},
+                  {{'W', w}, {'h', h}});
+        return;
+    }
     // The section sign: an S over an S, their middles forming a loop.
     QPainterPath sign;
     sign.moveTo(11.0, 5.0);
@@ -176,7 +187,7 @@ void paragraphBall(QPainter& p, int s) {
     sign.cubicTo(11.0, 11.0, 6.8, 10.6, 6.8, 8.4);
     sign.cubicTo(6.8, 6.8, 8.6, 6.4, 9.6, 6.6);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::white, s == 1 ? 1.5 : 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Qt::white, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(sign);
 }
 
@@ -425,7 +436,7 @@ QImage button(const QString& name, int s) {
     if (name == "pause") coffeeCup(p, s);
     if (name == "exit") door(p, s);
     if (name == "highscore") podium(img, p, s);
-    if (name == "rules") paragraphBall(p, s);
+    if (name == "rules") paragraphBall(img, p, s);
     if (name == "info") infoBall(p, s);
     if (name == "back") stoneWall(p);
     if (name == "tongue") lips(p, s);

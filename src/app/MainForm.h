@@ -1,0 +1,146 @@
+#pragma once
+#include "game/Frontend.h"
+#include "game/Game.h"
+#include "game/Random.h"
+#include "view/Effects.h"
+#include "view/FieldPainter.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QFrame;
+class QToolButton;
+class QDialog;
+
+namespace parzella {
+
+class IniStore;
+class PaintBox;
+class ScrollText;
+class SoundPlayer;
+class LinkLabel;
+class THighscoreDlg;
+class TTongueDlg;
+class TFreewareDlg;
+class TGameOverDlg;
+class TGiveUpDlg;
+class TNextLevelDlg;
+class TEndGameDlg;
+class THintDlg;
+
+// The main window: toolbar, playing field with the six game buttons, banner; it owns the game and
+// every dialog, and carries out what the game core asks of the screen, the speaker and the dialogs.
+class TMainForm : public QWidget, public GameFrontend {
+    Q_OBJECT
+public:
+    TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Restores the stored place (or centres), plays the opening effect and shows the window.
+    void showAtStoredPlace(int explodePauseMs);
+    // The settings written when the program ends: the placement, then left, top, back, sound.
+    // A refused write throws and skips the writes after it.
+    void FormDestroy();
+
+    Game& game() { return game_; }
+    FieldPainter& painter() { return painter_; }
+    IniStore& ini() { return ini_; }
+    SoundPlayer* soundPlayer() { return sound_.get(); }
+
+    // The small commands.
+    void InfoBtnClick();
+    void HighScoreBtnClick();
+    void RulesBtnClick();
+    void TongueBtnClick();
+    void BackBtnClick();
+    void ZerebrixBtnClick();
+    void ExitBtnClick();
+    void ApplyLanguage();
+
+    // GameFrontend
+    void PlayCue(int cue) override;
+    void drawPlace(int c, int r) override;
+    void drawDiscard() override;
+    void drawReveal() override;
+    void drawSweep() override;
+    void boxPaint() override;
+    void PaintPreview() override;
+    void PaintTimeBar() override;
+    void ShowScore() override;
+    void repaintWindow() override;
+    void repaintGameButtons() override;
+    void setPauseTextVisible(bool visible) override;
+    void setTimer(bool on) override;
+    int showGiveUpDlg() override;
+    int showEndGameDlg() override;
+    void showNextLevelDlg() override;
+    void showGameOverDlg() override;
+    void showFreewareDlg() override;
+    void highscoreShowModal(int score, int mode) override;
+
+    // Controls, named as the game knows them.
+    QFrame* Panel1 = nullptr;
+    QToolButton* NewBtn = nullptr;
+    QToolButton* PauseBtn = nullptr;
+    QToolButton* ExitBtn = nullptr;
+    QToolButton* HighScoreBtn = nullptr;
+    QToolButton* RulesBtn = nullptr;
+    QToolButton* InfoBtn = nullptr;
+    QTimer Timer;
+    QLabel* ScoreLabel = nullptr;
+    PaintBox* box = nullptr;
+    QLabel* Pausentext = nullptr;
+    QToolButton* soundbtn = nullptr;
+    QToolButton* BackBtn = nullptr;
+    QToolButton* leftBtn = nullptr;
+    QToolButton* rightBtn = nullptr;
+    QToolButton* vertbtn = nullptr;
+    QToolButton* horizBtn = nullptr;
+    QToolButton* BlastBtn = nullptr;
+    QToolButton* GiveUpBtn = nullptr;
+    QToolButton* TongueBtn = nullptr;
+    LinkLabel* tamorinLabel = nullptr;
+    ScrollText* tamorinScroll = nullptr;
+
+    // The dialogs, created once after the window, in this order.
+    std::unique_ptr<THighscoreDlg> HighscoreDlg;
+    std::unique_ptr<TTongueDlg> TongueDlg;
+    std::unique_ptr<TFreewareDlg> FreewareDlg;
+    std::unique_ptr<TGameOverDlg> GameOverDlg;
+    std::unique_ptr<TGiveUpDlg> GiveUpDlg;
+    std::unique_ptr<TNextLevelDlg> NextLevelDlg;
+    std::unique_ptr<TEndGameDlg> EndGameDlg;
+    std::unique_ptr<THintDlg> HintDlg;
+
+    // The fifteen buttons in the order their hints are set.
+    QList<QToolButton*> hintButtons() const;
+    QList<QToolButton*> gameButtons() const;
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void FormCreate();
+    void createControls();
+    void createDialogs();
+    QToolButton* makeButton(QWidget* parent, const QString& picture, const QString& fallback, const QRect& bounds,
+                            const QString& hint, bool flat);
+    int execDialog(QDialog* dialog);
+
+    IniStore& ini_;
+    SeededRandom random_;
+    Game game_;
+    FieldPainter painter_;
+    Effects effects_;
+    std::unique_ptr<SoundPlayer> sound_;
+    bool firstActivationQueued_ = false;
+};
+
+// The window's hint for a button: its tooltip and its name for assistive technology.
+void setHint(QWidget* w, const QString& hint);
+
+} // namespace parzella

@@ -1,0 +1,33 @@
+#pragma once
+#include <QLabel>
+
+namespace parzella {
+
+// A blue, underlined, opaque label that opens its target address (a web page, or "mailto:" and a mail
+// address) with the desktop's default handler when it is clicked. When the desktop cannot open the
+// address the label disables itself for the rest of the run, and later clicks do nothing.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(QWidget* parent = nullptr);
+    LinkLabel(const QString& text, const QString& target, QWidget* parent = nullptr);
+
+    QString target() const { return target_; }
+    void setTarget(const QString& target) { target_ = target; }
+
+    // A click as the player's left click, also for the program's own use.
+    void click();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void applyLook();
+
+    QString target_;
+    bool pressed_ = false;
+};
+
+} // namespace parzella

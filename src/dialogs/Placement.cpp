@@ -1,0 +1,50 @@
+#include "Placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace parzella {
+
+PlacedAt placementOver(int mainLeft, int mainTop, int mainWidth, int mainHeight, int mainClientHeight,
+                       int dlgWidth, int dlgHeight) {
+    return {mainLeft + (mainWidth - dlgWidth) / 2, mainTop + mainHeight - (mainClientHeight + dlgHeight) / 2};
+}
+
+namespace {
+// The window's outer size, or its inner size grown by the main window's frame while its own frame is
+// still unknown.
+QSize outerSize(const QWidget* window, const QWidget* mainForm) {
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    if (frame != inner || !mainForm)
+        return frame.size();
+    const QRect mainFrame = mainForm->frameGeometry();
+    const QRect mainInner = mainForm->geometry();
+    return {inner.width() + mainFrame.width() - mainInner.width(),
+            inner.height() + mainFrame.height() - mainInner.height()};
+}
+} // namespace
+
+void placeOverMainWindow(QWidget* dialog, const QWidget* mainForm) {
+    if (!dialog || !mainForm)
+        return;
+    const QRect main = mainForm->frameGeometry();
+    const QSize dlg = outerSize(dialog, mainForm);
+    const PlacedAt at =
+        placementOver(main.x(), main.y(), main.width(), main.height(), mainForm->height(), dlg.width(), dlg.height());
+    dialog->move(at.left, at.top); // move() places the outer frame
+}
+
+void centreOnScreen(QWidget* window, const QWidget* mainForm) {
+    QScreen* screen = mainForm ? mainForm->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect s = screen->geometry();
+    const QSize outer = outerSize(window, mainForm);
+    window->move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
+}
+
+} // namespace parzella

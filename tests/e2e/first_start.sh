@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The real game on a fresh desktop: it opens centred with the info dialog over it, shows the new game,
+# quits through its questions, stores its settings and opens at the stored place next time.
+set -uo pipefail
+PARZELLA_BIN=${1:?path to the parzella binary}
+SOURCE_DIR=${2:?source directory}
+. "$(dirname "$0")/lib.sh"
+trap e2e_cleanup EXIT
+CELLS="$SOURCE_DIR/resources/art/cells.png"
+BACKS="$SOURCE_DIR/resources/art/backgrounds.png"
+
+e2e_start_display
+e2e_start_game
+
+main=$(e2e_wait_window "Parzella V2.4 - Freeware") || fail "main window did not appear"
+info=$(e2e_wait_window "Tamorin - Freeware-Info") || fail "the info dialog did not greet the player"
+sleep 0.5
+e2e_geometry "$main"
+[ "$WW" = 520 ] && [ "$WH" = 406 ] || fail "client size ${WW}x${WH}, expected 520x406"
+# Centred on the 1024 x 768 screen (the frame adds a little above).
+centre_x=$((WX + WW / 2))
+[ $((centre_x - 512)) -le 8 ] && [ $((512 - centre_x)) -le 8 ] || fail "not centred across: client at x $WX"
+centre_y=$((WY + WH / 2))
+[ $((centre_y - 384)) -le 30 ] && [ $((384 - centre_y)) -le 30 ] || fail "not centred down: client at y $WY"
+
+# While the info dialog is up the clock stands: the bar is full. The dialog covers the middle of the
+# window; the left and right strips show the board's first columns, the bar's start and the preview.
+e2e_shot "$E2E_TMP/start.png"
+bx=$WX; by=$((WY + 31))
+px=$(e2e_pixel "$E2E_TMP/start.png" $((bx + 30)) $((by + 15)))
+[ "$px" = "1,255,0" ] || fail "time bar at start is $px, expected 1,255,0"
+for r in 1 8 15; do
+  d=$(e2e_region_diff "$E2E_TMP/start.png" $((bx + 20)) $((by + 20 * r + 20)) "$CELLS" 0 0 20 20)
+  [ "$d" = 0 ] || fail "board cell (1,$r) differs from the open tile in $d pixels"
+done
+d=$(e2e_region_diff "$E2E_TMP/start.png" $bx $((by + 60)) "$BACKS" 0 0 20 20)
+[ "$d" = 0 ] || fail "background square (0,3) differs from pattern 0 in $d pixels"
+px=$(e2e_pixel "$E2E_TMP/start.png" $((bx + 470)) $((by + 60)))
+[ "$px" = "255,0,0" ] || fail "insertion marker top edge is $px"
+px=$(e2e_pixel "$E2E_TMP/start.png" $((bx + 478)) $((by + 70)))
+[ "$px" = "255,0,0" ] || fail "insertion marker right edge is $px"
+
+# Close the greeting, then quit: the give-up question (Yes), the farewell, the end.
+xdotool windowactivate --sync "$info" key Return
+e2e_wait_gone "Tamorin - Freeware-Info" || fail "info dialog did not close"
+sleep 0.5
+xdotool windowactivate --sync "$main" key alt+F4
+q=$(e2e_wait_window "Parzella") || fail "no question on quitting"
+sleep 0.3
+xdotool windowactivate --sync "$q" key Return
+bye=$(e2e_wait_window "Tamorin - Freeware-Info") || fail "no farewell info dialog"
+sleep 0.3
+xdotool windowactivate --sync "$bye" key Return
+for i in $(seq 1 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end"
+wait "$GAME_PID" || fail "the game ended with an error"
+
+[ -f "$SETTINGS" ] || fail "no settings file at $SETTINGS"
+[ "$(e2e_ini_value sound)" = 1 ] || fail "sound is '$(e2e_ini_value sound)'"
+[ "$(e2e_ini_value back)" = 0 ] || fail "back is '$(e2e_ini_value back)'"
+left=$(e2e_ini_value left); top=$(e2e_ini_value top)
+[[ "$left" =~ ^-?[0-9]+$ && "$top" =~ ^-?[0-9]+$ ]] || fail "left/top are '$left'/'$top'"
+placement=$(e2e_ini_value MainForm)
+IFS=, read -r -a fields <<<"$placement"
+[ "${#fields[@]}" = 7 ] && [ "${fields[0]}" = 200 ] || fail "MainForm is '$placement'"
+
+# Move the stored place and start again: the window opens there.
+sed -i "s/^MainForm=.*/MainForm=\"200,0,1,100,80,${fields[5]},${fields[6]}\"/" "$SETTINGS"
+e2e_start_game
+main=$(e2e_wait_window "Parzella V2.4 - Freeware") || fail "main window did not appear again"
+info=$(e2e_wait_window "Tamorin - Freeware-Info") || fail "no greeting on the second start"
+sleep 0.3
+e2e_geometry "$main"
+frame=$(xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$')
+IFS=', ' read -r fl fr ft fb <<<"$frame"
+[ $((WX - ${fl:-0})) = 100 ] && [ $((WY - ${ft:-0})) = 80 ] || fail "second start at $WX,$WY (frame $frame), expected 100,80"
+kill "$GAME_PID"
+echo "first start: ok"

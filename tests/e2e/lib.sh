@@ -1,0 +1,158 @@
+# Helpers for driving the real game under Xvfb with a small window manager.
+# Source this file; call e2e_start_display first and e2e_cleanup at the end (trap).
+
+E2E_TMP=$(mktemp -d /tmp/parzella-e2e.XXXXXX)
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+SETTINGS="$XDG_CONFIG_HOME/Zerebrix/Parzella/V2.conf"
+E2E_PIDS=()
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then
+    import -window root "$E2E_TMP/failure.png" 2>/dev/null && echo "screenshot: $E2E_TMP/failure.png" >&2
+  fi
+  exit 1
+}
+
+e2e_cleanup() {
+  local p
+  for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null; done
+  for p in "${E2E_PIDS[@]}"; do wait "$p" 2>/dev/null; done
+  [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
+}
+
+# Starts Xvfb on a free display number with openbox as window manager.
+e2e_start_display() {
+  local n
+  for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+      E2E_PIDS+=($!)
+      export DISPLAY=":$n"
+      local i
+      for i in $(seq 1 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+      done
+      xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+      openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+      E2E_PIDS+=($!)
+      sleep 0.5
+      return 0
+    fi
+  done
+  fail "no free display"
+}
+
+# Starts the game; its pid lands in GAME_PID.
+e2e_start_game() {
+  "$PARZELLA_BIN" >"$E2E_TMP/game.log" 2>&1 &
+  GAME_PID=$!
+  E2E_PIDS+=($GAME_PID)
+}
+
+# Waits for a window with the exact title; prints its id.
+e2e_wait_window() {
+  local title=$1 i id
+  for i in $(seq 1 150); do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+e2e_wait_gone() {
+  local title=$1 i
+  for i in $(seq 1 100); do
+    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Client area geometry of a window: sets WX WY WW WH.
+e2e_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  WX=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
+  WY=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
+  WW=$(echo "$info" | awk '/Width:/ {print $2}')
+  WH=$(echo "$info" | awk '/Height:/ {print $2}')
+}
+
+e2e_shot() { import -window root "$1"; }
+
+# The colour of one pixel of an image as "r,g,b".
+e2e_pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Number of differing pixels between a region of a screenshot and a region of another image.
+e2e_region_diff() {
+  local shot=$1 sx=$2 sy=$3 ref=$4 rx=$5 ry=$6 w=$7 h=$8
+  convert "$shot" -crop "${w}x${h}+${sx}+${sy}" +repage "$E2E_TMP/a.png"
+  convert "$ref" -crop "${w}x${h}+${rx}+${ry}" +repage -alpha off "$E2E_TMP/b.png"
+  compare -metric AE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 | cut -d' ' -f1
+}
+
+# Clicks at a point of the paint box of the main window (field pixels).
+e2e_click_field() {
+  xdotool mousemove --sync $((WX + $1)) $((WY + 31 + $2)) click "${3:-1}"
+}
+
+e2e_ini_value() {
+  # Value of a key in [common], quotes removed.
+  awk -F= -v k="$1" '/^\[/{s=$0} s=="[common]" && $1==k {sub(/^[^=]*=/, ""); gsub(/^"|"$/, ""); print; exit}' "$SETTINGS"
+}
+
+# Reads the piece in the preview of a screenshot as nine characters in stored order (column by
+# column, top to bottom): X where the square shows the level tile given by its x in the cell sheet.
+e2e_read_piece() {
+  local shot=$1 tile_x=$2 cells=$3 piece="" dx dy x y d
+  for dx in -1 0 1; do
+    for dy in -1 0 1; do
+      x=$((WX + 460 + 20 * dx)); y=$((WY + 31 + 60 + 20 * dy))
+      # The middle square carries the red marker on its edges: look inside them.
+      d=$(e2e_region_diff "$shot" $((x + 2)) $((y + 2)) "$cells" $((tile_x + 2)) 2 16 16)
+      if [ "$d" = 0 ]; then piece+="X"; else piece+="."; fi
+    done
+  done
+  echo "$piece"
+}
+
+# The piece after a quarter turn clockwise, in the same notation: new[x][y] = old[y][-x].
+e2e_turn_right() {
+  local p=$1 out="" x y
+  for x in -1 0 1; do
+    for y in -1 0 1; do
+      out+=${p:$((3 * (y + 1) + (-x + 1))):1}
+    done
+  done
+  echo "$out"
+}
+
+# Mirrored left to right: new[x][y] = old[-x][y].
+e2e_mirror_lr() {
+  local p=$1 out="" x y
+  for x in -1 0 1; do
+    for y in -1 0 1; do
+      out+=${p:$((3 * (-x + 1) + (y + 1))):1}
+    done
+  done
+  echo "$out"
+}
+
+# Answers the newest dialog with the given title by a key.
+e2e_answer() {
+  local title=$1 key=$2 id
+  id=$(e2e_wait_window "$title") || fail "no dialog '$title'"
+  sleep 0.3
+  xdotool windowactivate --sync "$id" key "$key"
+}

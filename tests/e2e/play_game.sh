@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# A scripted game through the real window: turn with F6 and the right button, place a piece where it
+# fits, see it on the board and the next piece in the preview, give the level up with the hammer,
+# answer the next-level message, see the new board; then quit with points and enter a best score.
+set -uo pipefail
+PARZELLA_BIN=${1:?path to the parzella binary}
+SOURCE_DIR=${2:?source directory}
+. "$(dirname "$0")/lib.sh"
+trap e2e_cleanup EXIT
+CELLS="$SOURCE_DIR/resources/art/cells.png"
+BACKS="$SOURCE_DIR/resources/art/backgrounds.png"
+
+e2e_start_display
+e2e_start_game
+main=$(e2e_wait_window "Parzella V2.4 - Freeware") || fail "main window did not appear"
+e2e_answer "Tamorin - Freeware-Info" Return
+e2e_wait_gone "Tamorin - Freeware-Info" || fail "info dialog did not close"
+sleep 0.5
+e2e_geometry "$main"
+
+# Level 1 uses tile 1 (x 20 of the cell sheet).
+e2e_shot "$E2E_TMP/p0.png"
+piece=$(e2e_read_piece "$E2E_TMP/p0.png" 20 "$CELLS")
+[ "$piece" != "........." ] || fail "no piece in the preview"
+
+xdotool windowactivate --sync "$main" key F6
+sleep 0.4
+e2e_shot "$E2E_TMP/p1.png"
+got=$(e2e_read_piece "$E2E_TMP/p1.png" 20 "$CELLS")
+want=$(e2e_turn_right "$piece")
+[ "$got" = "$want" ] || fail "F6 turned $piece into $got, expected $want"
+
+# A right click with Ctrl mirrors left to right.
+xdotool mousemove --sync $((WX + 200)) $((WY + 31 + 200)) keydown ctrl click 3 keyup ctrl
+sleep 0.4
+e2e_shot "$E2E_TMP/p2.png"
+piece=$(e2e_read_piece "$E2E_TMP/p2.png" 20 "$CELLS")
+want=$(e2e_mirror_lr "$got")
+[ "$piece" = "$want" ] || fail "Ctrl+right click made $piece of $got, expected $want"
+
+# Drop pieces with their middles on cells spaced apart, so each fits on the fresh board; each one
+# shows on the board in the level tile and the next piece comes up. Enough stones keep the next
+# level long enough for the checks below.
+declare -A covered
+stones=0
+n=0
+for spot in "10 8" "4 4" "8 4" "12 4" "16 4" "4 12" "8 12" "12 12" "16 12"; do
+  read -r pc pr <<<"$spot"
+  if [ $n -gt 0 ]; then
+    e2e_shot "$E2E_TMP/q$n.png"
+    piece=$(e2e_read_piece "$E2E_TMP/q$n.png" 20 "$CELLS")
+  fi
+  e2e_click_field $((20 * pc + 10)) $((20 * pr + 30))
+  sleep 0.6
+  e2e_shot "$E2E_TMP/p3.png"
+  for dx in -1 0 1; do
+    for dy in -1 0 1; do
+      k=$((3 * (dx + 1) + (dy + 1)))
+      c=$((pc + dx)); r=$((pr + dy))
+      if [ "${piece:$k:1}" = X ]; then
+        stones=$((stones + 1))
+        covered[$c,$r]=1
+        d=$(e2e_region_diff "$E2E_TMP/p3.png" $((WX + 20 * c)) $((WY + 31 + 20 * r + 20)) "$CELLS" 20 0 20 20)
+        [ "$d" = 0 ] || fail "cell ($c,$r) under a stone does not show the level tile ($d pixels differ)"
+      else
+        d=$(e2e_region_diff "$E2E_TMP/p3.png" $((WX + 20 * c)) $((WY + 31 + 20 * r + 20)) "$CELLS" 0 0 20 20)
+        [ "$d" = 0 ] || fail "cell ($c,$r) without a stone is not open ($d pixels differ)"
+      fi
+    done
+  done
+  next=$(e2e_read_piece "$E2E_TMP/p3.png" 20 "$CELLS")
+  [ "$next" != "........." ] || fail "no next piece after placing"
+  n=$((n + 1))
+done
+
+# Give the level up with the hammer; after the sweep the next-level message comes.
+xdotool mousemove --sync $((WX + 471 + 17)) $((WY + 223 + 17)) click 1
+e2e_answer "Parzella" Return
+sleep 0.8
+e2e_shot "$E2E_TMP/p4.png"
+# Level 2: the covered cells are open again, every other cell is lost and shows the background.
+for c in $(seq 1 20); do
+  for r in $(seq 1 15); do
+    if [ -n "${covered[$c,$r]:-}" ]; then
+      d=$(e2e_region_diff "$E2E_TMP/p4.png" $((WX + 20 * c)) $((WY + 31 + 20 * r + 20)) "$CELLS" 0 0 20 20)
+      [ "$d" = 0 ] || fail "formerly covered cell ($c,$r) is not open in level 2 ($d pixels differ)"
+    elif [ $(((c + r) % 4)) = 0 ]; then
+      d=$(e2e_region_diff "$E2E_TMP/p4.png" $((WX + 20 * c)) $((WY + 31 + 20 * r + 20)) "$BACKS" $((20 * (c % 3))) $((20 * ((r + 1) % 3))) 20 20)
+      [ "$d" = 0 ] || fail "lost cell ($c,$r) does not show the background ($d pixels differ)"
+    fi
+  done
+done
+
+# Quit with points: the give-up question, then the best scores take a name, then the farewell.
+xdotool windowactivate --sync "$main" key alt+F4
+e2e_answer "Parzella" Return
+hs=$(e2e_wait_window "Parzella - Bestenliste") || fail "the score was not offered to the best scores"
+sleep 0.3
+xdotool windowactivate --sync "$hs" type --delay 20 "Tester"
+xdotool key Return
+e2e_answer "Tamorin - Freeware-Info" Return
+for i in $(seq 1 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end"
+wait "$GAME_PID" || fail "the game ended with an error"
+[ "$(e2e_ini_value player0)" = "$stones,Tester" ] || fail "player0 is '$(e2e_ini_value player0)', expected '$stones,Tester'"
+[ "$(e2e_ini_value player)" = "Tester" ] || fail "player is '$(e2e_ini_value player)'"
+[ "$(e2e_ini_value player1)" = "0,Mr. Brain" ] || fail "player1 is '$(e2e_ini_value player1)'"
+echo "play game: ok ($stones stones)"

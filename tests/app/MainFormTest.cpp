@@ -1,0 +1,339 @@
+// The main window with real widgets on the offscreen platform: its layout, what it reads and writes
+// in the settings, the language, the background, the keys and the right button, pause, the sound
+// switch and the error box.
+#include "app/Application.h"
+#include "app/MainForm.h"
+#include "app/ScrollText.h"
+#include "dialogs/HighscoreDlg.h"
+#include "dialogs/IniStore.h"
+#include "dialogs/TongueDlg.h"
+#include "game/Tongue.h"
+#include "view/SoundPlayer.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+using namespace parzella;
+
+namespace {
+
+// Keeps the order of writes and deletes as well as the values.
+class LoggingStore : public MemoryIniStore {
+public:
+    std::vector<std::string> log;
+    void WriteString(const std::string& s, const std::string& k, const std::string& v) override {
+        MemoryIniStore::WriteString(s, k, v);
+        log.push_back("write " + k);
+    }
+    void DeleteValue(const std::string& s, const std::string& k) override {
+        MemoryIniStore::DeleteValue(s, k);
+        log.push_back("delete " + k);
+    }
+};
+
+std::string value(MemoryIniStore& ini, const char* key) { return ini.ReadString("common", key, "<none>"); }
+
+bool isBackground(const TMainForm& w, int c, int r) {
+    const FieldPainter& p = const_cast<TMainForm&>(w).painter();
+    const QPoint src = p.backgroundPiece(c, r + 1);
+    return p.canvas().copy(20 * c, 20 * r + 20, 20, 20) == p.backgroundSheet().copy(src.x(), src.y(), 20, 20);
+}
+
+QStringList messages;
+void recordError(const QString& m) { messages << m; }
+
+} // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> make(MemoryIniStore& ini) {
+        auto w = std::make_unique<TMainForm>(ini, 42);
+        w->game().FirstActivation = false; // no greeting in these tests
+        return w;
+    }
+
+private slots:
+    void init() { Tongue = 1; }
+
+    void layoutAsDesigned() {
+        MemoryIniStore ini;
+        auto w = make(ini);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Parzella V2.4 - Freeware"));
+        QCOMPARE(w->size(), QSize(520, 406));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        struct Bounds {
+            QWidget* w;
+            QRect r;
+        };
+        const Bounds table[] = {
+            {w->box, {0, 31, 520, 360}},          {w->Pausentext, {140, 162, 209, 77}},
+            {w->leftBtn, {436, 152, 33, 33}},     {w->rightBtn, {471, 152, 34, 33}},
+            {w->vertbtn, {471, 187, 34, 34}},     {w->horizBtn, {436, 187, 33, 34}},
+            {w->BlastBtn, {436, 223, 33, 35}},    {w->GiveUpBtn, {471, 223, 34, 35}},
+            {w->tamorinScroll, {0, 391, 520, 15}}, {w->Panel1, {0, 0, 520, 31}},
+            {w->NewBtn, {4, 3, 25, 25}},          {w->PauseBtn, {32, 3, 25, 25}},
+            {w->ExitBtn, {152, 3, 25, 25}},       {w->HighScoreBtn, {116, 3, 25, 25}},
+            {w->RulesBtn, {463, 3, 25, 25}},      {w->InfoBtn, {491, 3, 25, 25}},
+            {w->ScoreLabel, {188, 10, 201, 13}},  {w->soundbtn, {60, 3, 25, 25}},
+            {w->BackBtn, {88, 3, 25, 25}},        {w->TongueBtn, {435, 3, 25, 25}},
+        };
+        for (const auto& b : table)
+            QCOMPARE(b.w->geometry(), b.r);
+        QVERIFY(w->Pausentext->isHidden());
+        QVERIFY(w->tamorinLabel->isHidden());
+        // Later controls lie over earlier ones: the pause label and the buttons over the field.
+        const QObjectList kids = w->children();
+        QVERIFY(kids.indexOf(w->box) < kids.indexOf(w->Pausentext));
+        QVERIFY(kids.indexOf(w->Pausentext) < kids.indexOf(w->leftBtn));
+        QCOMPARE(w->ScoreLabel->text(), QStringLiteral("  Punkte: 0     Stufe: 1"));
+        QCOMPARE(w->game().m.FTimeTotal, 1850);
+        QCOMPARE(w->game().m.FState, gsRunning);
+        QVERIFY(w->tamorinScroll->scrolling());
+        QVERIFY(!w->Timer.isActive()); // the clock starts at the first activation
+        QCOMPARE(w->Timer.interval(), 100);
+    }
+
+    void settingsReadAtStart_data() {
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<int>("pattern");
+        QTest::newRow("nothing stored") << QString() << QString() << true << 0;
+        QTest::newRow("sound off") << "0" << "3" << false << 3;
+        QTest::newRow("sound 2") << "2" << "11" << true << 11;
+        QTest::newRow("sound word") << "abc" << "13" << true << 1;
+        QTest::newRow("negative back") << "1" << "-1" << true << 11;
+        QTest::newRow("back -12") << "1" << "-12" << true << 0;
+        QTest::newRow("huge back") << "1" << "99999999999" << true << 0;
+        QTest::newRow("back word") << "1" << "x" << true << 0;
+        QTest::newRow("back int32 min") << "1" << "-2147483648" << true << 4;
+    }
+    void settingsReadAtStart() {
+        QFETCH(QString, sound);
+        QFETCH(QString, back);
+        QFETCH(bool, soundOn);
+        QFETCH(int, pattern);
+        MemoryIniStore ini;
+        if (!sound.isNull())
+            ini.values["common/sound"] = sound.toStdString();
+        if (!back.isNull())
+            ini.values["common/back"] = back.toStdString();
+        auto w = make(ini);
+        QCOMPARE(w->soundbtn->isChecked(), soundOn);
+        QCOMPARE(w->game().m.FBackIndex, pattern);
+        QCOMPARE(w->game().m.FBackOffset, 60 * pattern);
+    }
+
+    void settingsWrittenAtTheEndInOrder() {
+        LoggingStore ini;
+        ini.values["common/MainFormColor"] = "1";
+        ini.values["common/MainFormFont"] = "2";
+        auto w = make(ini);
+        w->soundbtn->setChecked(false);
+        w->BackBtnClick();
+        w->move(33, 44);
+        ini.log.clear();
+        w->FormDestroy();
+        const std::vector<std::string> order = {"write MainForm", "delete MainFormColor", "delete MainFormFont",
+                                                "write left",     "write top",            "write back",
+                                                "write sound"};
+        QCOMPARE(ini.log, order);
+        QCOMPARE(value(ini, "sound"), std::string("0"));
+        QCOMPARE(value(ini, "back"), std::string("1"));
+        QCOMPARE(value(ini, "left"), std::to_string(w->x()));
+        QCOMPARE(value(ini, "top"), std::to_string(w->y()));
+        const QStringList fields = QString::fromStdString(value(ini, "MainForm")).split(QLatin1Char(','));
+        QCOMPARE(fields.size(), 7);
+        QCOMPARE(fields[0], QStringLiteral("200"));
+        QCOMPARE(fields[3].toInt(), w->frameGeometry().x());
+        QCOMPARE(fields[4].toInt(), w->frameGeometry().y());
+    }
+
+    void refusedWriteAtTheEndSkipsTheRest() {
+        MemoryIniStore ini;
+        auto w = make(ini);
+        ini.refuseWrites = true;
+        bool thrown = false;
+        try {
+            w->FormDestroy();
+        } catch (const SettingsWriteError& e) {
+            thrown = true;
+            QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("MainForm")));
+        }
+        QVERIFY(thrown);
+        QVERIFY(ini.values.empty());
+    }
+
+    void languageSwitchesHintsBannerAndScoreLine() {
+        MemoryIniStore ini;
+        auto w = make(ini);
+        // Before the language is first applied: the short hints, none on the language button.
+        QCOMPARE(w->NewBtn->toolTip(), QStringLiteral("Neues Spiel beginnen"));
+        QCOMPARE(w->soundbtn->toolTip(), QStringLiteral("Geräusche"));
+        QVERIFY(w->TongueBtn->toolTip().isEmpty());
+        const QString bannerAtStart = w->tamorinScroll->line();
+        QVERIFY(bannerAtStart.endsWith(QStringLiteral("warten auf Dich.")));
+
+        w->ApplyLanguage();
+        QCOMPARE(w->NewBtn->toolTip(), QStringLiteral("Ich probier's nochmal."));
+        QCOMPARE(w->TongueBtn->toolTip(), QStringLiteral("I don't speak german."));
+
+        Tongue = 0;
+        w->tamorinScroll->setStep(321);
+        w->ApplyLanguage();
+        w->ShowScore();
+        const QStringList english = {"I try it again.",
+                                     "I need a break.",
+                                     "I dont like the sound always.",
+                                     "I prefer another background pattern.",
+                                     "Who are the best?",
+                                     "I have enough!",
+                                     "What's to do here?",
+                                     "Who did these ZEREBRIX GAME?",
+                                     "Ich spreche nicht englisch.",
+                                     "rotate left (F5)",
+                                     "rotate right (F6)",
+                                     "flip horizontal (F7)",
+                                     "flip vertikal (F8)",
+                                     "eliminate figure (F9)",
+                                     "give up level (F10)"};
+        const auto buttons = w->hintButtons();
+        QCOMPARE(buttons.size(), english.size());
+        for (int i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->toolTip(), english[i]);
+            QCOMPARE(buttons[i]->accessibleName(), english[i]);
+        }
+        QVERIFY(w->tamorinScroll->line().startsWith(QStringLiteral("Click here do visit the Tamorin Homepage.     ")));
+        QCOMPARE(w->tamorinScroll->step(), 321); // the banner goes on from where it was
+        QCOMPARE(w->ScoreLabel->text(), QStringLiteral("  Score: 0     Level: 1"));
+        QCOMPARE(w->Pausentext->text(), QStringLiteral("Spiel angehalten! Linke Maustaste zum weitermachen."));
+    }
+
+    void languageDialogSwitchesAndTheClockRunsOn() {
+        MemoryIniStore ini;
+        auto w = make(ini);
+        QTimer::singleShot(0, this, [&] { w->TongueDlg->findChild<QPushButton*>(QStringLiteral("EnglishBtn"))->click(); });
+        w->TongueBtnClick();
+        QCOMPARE(Tongue, 0);
+        QCOMPARE(w->ScoreLabel->text(), QStringLiteral("  Score: 0     Level: 1"));
+        QCOMPARE(w->NewBtn->toolTip(), QStringLiteral("I try it again."));
+        QVERIFY(w->Timer.isActive());
+    }
+
+    void backgroundCyclesThroughTwelvePatterns() {
+        MemoryIniStore ini;
+        auto w = make(ini);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        for (int i = 1; i <= 12; ++i) {
+            w->BackBtnClick();
+            QCOMPARE(w->game().m.FBackIndex, i % 12);
+            QVERIFY(isBackground(*w, 1, 1) == false); // the open board stays
+            QVERIFY(w->leftBtn->isVisible());
+        }
+        // While paused the board stays hidden; after the game is over it still works.
+        w->game().PauseBtnClick();
+        w->BackBtnClick();
+        QVERIFY(isBackground(*w, 5, 5));
+        QVERIFY(isBackground(*w, 20, 15));
+        w->game().PausentextClick();
+        w->game().m.FBoard.fill(cellRemoved);
+        w->game().m.FState = gsOver;
+        w->BackBtnClick();
+        QCOMPARE(w->game().m.FBackIndex, 2);
+        QVERIFY(isBackground(*w, 7, 3));
+    }
+
+    void pauseHidesTheBoardAndAClickResumes() {
+        MemoryIniStore ini;
+        auto w = make(ini);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const TPiece piece = w->game().m.FPiece;
+        QTest::mouseClick(w->PauseBtn, Qt::LeftButton);
+        QCOMPARE(w->game().m.FState, gsPaused);
+        QVERIFY(w->Pausentext->isVisible());
+        QVERIFY(isBackground(*w, 10, 8));
+        QVERIFY(!w->GiveUpBtn->isVisible());
+        // A left click on the field resumes but does not place.
+        QTest::mouseClick(w->box, Qt::LeftButton, {}, QPoint(210, 190));
+        QCOMPARE(w->game().m.FState, gsRunning);
+        QCOMPARE(w->game().m.FScore, 0);
+        QCOMPARE(w->game().m.FPiece, piece);
+        QVERIFY(!isBackground(*w, 10, 8));
+        QVERIFY(w->Pausentext->isHidden());
+        QVERIFY(w->GiveUpBtn->isVisible());
+        QVERIFY(w->Timer.isActive());
+    }
+
+    void keysAndRightButtonTurnThePiece() {
+        MemoryIniStore ini;
+        auto w = make(ini);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->game().m.FPiece = PieceTable[5];
+        QTest::keyClick(w.get(), Qt::Key_F6);
+        QCOMPARE(w->game().m.FPiece, turnedClockwise(PieceTable[5]));
+        QTest::keyClick(w->box, Qt::Key_F5, Qt::ShiftModifier);
+        QCOMPARE(w->game().m.FPiece, PieceTable[5]);
+        QTest::keyClick(w.get(), Qt::Key_F4);
+        QTest::keyClick(w.get(), Qt::Key_F11);
+        QCOMPARE(w->game().m.FPiece, PieceTable[5]);
+        QTest::mouseClick(w->box, Qt::RightButton, Qt::ControlModifier, QPoint(100, 100));
+        QCOMPARE(w->game().m.FPiece, mirroredLeftRight(PieceTable[5]));
+        QTest::mouseClick(w->box, Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, QPoint(100, 100));
+        QCOMPARE(w->game().m.FPiece, mirroredTopBottom(mirroredLeftRight(PieceTable[5])));
+        QCOMPARE(w->game().m.FScore, 0); // the right button never places
+        // A middle press on the board places like the left button.
+        w->game().m.FPiece = PieceTable[1];
+        QTest::mousePress(w->box, Qt::MiddleButton, {}, QPoint(45, 65));
+        QCOMPARE(w->game().m.FBoard.at(2, 2), cellCovered);
+        QCOMPARE(w->game().m.FScore, 1);
+    }
+
+    void soundSwitchSilencesTheCues() {
+        MemoryIniStore ini;
+        auto w = make(ini);
+        SoundPlayer* sound = w->soundPlayer();
+        QVERIFY(sound);
+        if (!sound->hasDevice() || sound->cueBytes(sndTurn) == 0)
+            QSKIP("no audio device or no turn cue");
+        w->soundbtn->setChecked(false);
+        w->game().rightBtnClick();
+        QCOMPARE(sound->queuedBytes(), std::size_t{0});
+        w->soundbtn->click();
+        QVERIFY(w->soundbtn->isChecked());
+        w->game().rightBtnClick();
+        QVERIFY(sound->queuedBytes() > 0);
+    }
+
+    void refusedWriteInAHandlerShowsTheErrorBoxAndGoesOn() {
+        MemoryIniStore ini;
+        auto w = make(ini);
+        messages.clear();
+        Application::errorSink = recordError;
+        ini.refuseWrites = true;
+        // OK in the best-scores list writes eleven values; the first one is refused.
+        QTimer::singleShot(0, this, [&] { w->HighscoreDlg->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click(); });
+        w->HighScoreBtnClick();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("player")), qPrintable(messages[0]));
+        QVERIFY(w->Timer.isActive()); // the command went on after the box
+    }
+};
+
+int main(int argc, char** argv) {
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    Application app(argc, argv);
+    MainFormTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "MainFormTest.moc"

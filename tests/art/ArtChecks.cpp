@@ -104,6 +104,14 @@ int largestStepAtEnd(const std::vector<std::uint8_t>& s, std::size_t n) {
     return largestStepAtStart(reversed, n);
 }
 
+bool startsAndEndsQuietly(const std::vector<std::uint8_t>& s) {
+    constexpr std::size_t EdgeSamples = 8;
+    constexpr int LargestEdgeStep = 16;
+    return !s.empty() && std::abs(int(s.front()) - 128) <= 1 && std::abs(int(s.back()) - 128) <= 1 &&
+           largestStepAtStart(s, EdgeSamples) <= LargestEdgeStep &&
+           largestStepAtEnd(s, EdgeSamples) <= LargestEdgeStep;
+}
+
 namespace {
 
 int colourDistance(QRgb a, QRgb b) {

@@ -51,6 +51,9 @@ int peakDeviation(const std::vector<std::uint8_t>& s);
 // The largest step between neighbouring samples among the first (or last) n samples.
 int largestStepAtStart(const std::vector<std::uint8_t>& s, std::size_t n);
 int largestStepAtEnd(const std::vector<std::uint8_t>& s, std::size_t n);
+// No click: the cue starts and ends on the midpoint 128 (give or take one) and its first and last
+// eight samples move off it by no more than 16 a step.
+bool startsAndEndsQuietly(const std::vector<std::uint8_t>& s);
 
 // How well a square pattern joins itself when repeated: the mean colour difference between the last
 // and the first column (or row), against the differences between neighbouring columns (rows) inside.

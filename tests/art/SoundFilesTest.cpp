@@ -20,12 +20,10 @@ constexpr Cue Cues[]{{"sweep", 11111, 20797}, {"discard", 11025, 2856},   {"refu
                      {"place", 22050, 2394},  {"gameover", 22050, 32768}, {"turn", 22050, 1459}};
 
 // Loud enough: peaks reach at least about half of the 8-bit range. Not clipped: they stay clear of
-// its ends. No click: the cue starts and ends on the midpoint and moves off it gently.
+// its ends.
 constexpr int LeastPeak = 60;
 constexpr int Lowest = 12;
 constexpr int Highest = 243;
-constexpr int EdgeSamples = 8;
-constexpr int LargestEdgeStep = 16;
 
 std::optional<art::Wave> load(const Cue& c) {
     return art::parseWave(art::readFile(art::resourcesDir() + "/sounds/" + c.name + ".wav"));
@@ -73,10 +71,10 @@ TEST(SoundFiles, StartAndEndWithoutAClick) {
         const auto w = load(c);
         ASSERT_TRUE(w.has_value()) << c.name;
         ASSERT_FALSE(w->samples.empty()) << c.name;
-        EXPECT_NEAR(w->samples.front(), 128, 1) << c.name;
-        EXPECT_NEAR(w->samples.back(), 128, 1) << c.name;
-        EXPECT_LE(art::largestStepAtStart(w->samples, EdgeSamples), LargestEdgeStep) << c.name;
-        EXPECT_LE(art::largestStepAtEnd(w->samples, EdgeSamples), LargestEdgeStep) << c.name;
+        EXPECT_TRUE(art::startsAndEndsQuietly(w->samples))
+            << c.name << ": first " << int(w->samples.front()) << ", last " << int(w->samples.back())
+            << ", largest step at start " << art::largestStepAtStart(w->samples, 8) << ", at end "
+            << art::largestStepAtEnd(w->samples, 8);
     }
 }
 
@@ -103,13 +101,8 @@ TEST(SoundFiles, ClickMeasureTellsAFadeFromACut) {
     const Case cases[]{{"faded", tone(2000, 100, 100, 2000), true},
                        {"switched on", tone(2000, 0, 100, 2000), false},
                        {"cut off mid-wave", tone(2000, 100, 0, 1995), false}};
-    for (const Case& c : cases) {
-        const bool clean = std::abs(int(c.samples.front()) - 128) <= 1 &&
-                           std::abs(int(c.samples.back()) - 128) <= 1 &&
-                           art::largestStepAtStart(c.samples, EdgeSamples) <= LargestEdgeStep &&
-                           art::largestStepAtEnd(c.samples, EdgeSamples) <= LargestEdgeStep;
-        EXPECT_EQ(clean, c.clean) << c.name;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(art::startsAndEndsQuietly(c.samples), c.clean) << c.name;
 }
 
 } // namespace

@@ -171,8 +171,9 @@ void paragraphBall(QImage& img, QPainter& p, int s) {
         p.end();
         const QRgb w = qRgb(255, 255, 255);
         const QRgb h = qRgb(255, 196, 190);
+        // An open C above, a closed ring in the middle and a turned C below.
         paintRows(img, 7, 4,
-                  {".WWW.", "W...h", "W....", ".WW..", "W..W.", ".W..W", "..WW.", "....W", "h...W", ".WWW."},
+                  {".WWW.", "W...h", "W....", ".WWW.", "W...W", "W...W", ".WWW.", "....W", "h...W", ".WWW."},
                   {{'W', w}, {'h', h}});
         return;
     }

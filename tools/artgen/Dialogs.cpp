@@ -7,9 +7,11 @@
 
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace artgen {
 
@@ -60,26 +62,64 @@ void stripes(QPainter& p, QRectF r, const std::vector<QColor>& colours, const st
     }
 }
 
-void unitedStates(QPainter& p, QRectF r) {
+void unitedStates(QPainter& p, QRectF r, int s) {
     const QRectF in = r.adjusted(1, 1, -1, -1);
     stripes(p, in, {c(200, 16, 46), c(255, 255, 255)},
             std::vector<int>(static_cast<std::size_t>(in.height()), 1));
     const QRectF union_(in.left(), in.top(), 7, 6);
     p.fillRect(union_, c(10, 40, 120));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            p.drawEllipse(QPointF(union_.left() + 1.2 + 2.3 * col, union_.top() + 1.0 + 2.0 * row), 0.45,
-                          0.45);
+    if (s == 1) {
+        // Dots smaller than a pixel smear into streaks; at this size the stars are single pixels set
+        // in the staggered rows of the real flag.
+        for (int row = 1; row < 5; ++row)
+            for (int col = 1 + (row + 1) % 2; col < 6; col += 2)
+                p.fillRect(QRectF(union_.left() + col, union_.top() + row, 1, 1), Qt::white);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                p.drawEllipse(QPointF(union_.left() + 1.2 + 2.3 * col, union_.top() + 1.0 + 2.0 * row), 0.45,
+                              0.45);
+    }
     border(p, r);
 }
 
-void unitedKingdom(QPainter& p, QRectF r) {
+// At scale 1 the field is 15 x 11 pixels: the crosses are set pixel by pixel on the middle row and
+// column (white three wide, red one), and the diagonals by each pixel's distance from them, since
+// smoothed lines a pixel or two wide turn into a pink blur.
+void unitedKingdom(QPainter& p, QRectF r, int s) {
     const QRectF in = r.adjusted(1, 1, -1, -1);
+    const QColor blue = c(1, 33, 105);
+    const QColor red = c(200, 16, 46);
+    if (s == 1) {
+        const int x0 = static_cast<int>(in.left());
+        const int y0 = static_cast<int>(in.top());
+        const int w = static_cast<int>(in.width());
+        const int h = static_cast<int>(in.height());
+        const double len = std::hypot(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double cx = x + 0.5;
+                const double cy = y + 0.5;
+                // Distance from the two diagonals, in pixels.
+                const double d1 = std::abs(cx * h - cy * w) / len;
+                const double d2 = std::abs((w - cx) * h - cy * w) / len;
+                QColor colour = blue;
+                if (std::min(d1, d2) < 1.0) colour = Qt::white;
+                if (std::min(d1, d2) < 0.35) colour = red;
+                const int dx = std::abs(x - w / 2);
+                const int dy = std::abs(y - h / 2);
+                if (dx <= 1 || dy <= 1) colour = Qt::white;
+                if (dx == 0 || dy == 0) colour = red;
+                p.fillRect(QRectF(x0 + x, y0 + y, 1, 1), colour);
+            }
+        border(p, r);
+        return;
+    }
     p.save();
     p.setClipRect(in);
-    p.fillRect(in, c(1, 33, 105));
+    p.fillRect(in, blue);
     const QPointF a = in.topLeft();
     const QPointF b = in.bottomRight();
     const QPointF d(in.right(), in.top());
@@ -87,14 +127,14 @@ void unitedKingdom(QPainter& p, QRectF r) {
     p.setPen(QPen(Qt::white, 2.4));
     p.drawLine(a, b);
     p.drawLine(d, e);
-    p.setPen(QPen(c(200, 16, 46), 0.9));
+    p.setPen(QPen(red, 0.9));
     p.drawLine(a, b);
     p.drawLine(d, e);
     const QPointF m = in.center();
     p.fillRect(QRectF(in.left(), m.y() - 2, in.width(), 4), Qt::white);
     p.fillRect(QRectF(m.x() - 2, in.top(), 4, in.height()), Qt::white);
-    p.fillRect(QRectF(in.left(), m.y() - 1, in.width(), 2), c(200, 16, 46));
-    p.fillRect(QRectF(m.x() - 1, in.top(), 2, in.height()), c(200, 16, 46));
+    p.fillRect(QRectF(in.left(), m.y() - 1, in.width(), 2), red);
+    p.fillRect(QRectF(m.x() - 1, in.top(), 2, in.height()), red);
     p.restore();
     border(p, r);
 }
@@ -152,8 +192,8 @@ QImage dialogGlyph(const QString& name, int s) {
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(s, s);
         if (english) {
-            unitedStates(p, QRectF(0, 1, 17, 13));
-            unitedKingdom(p, QRectF(19, 1, 17, 13));
+            unitedStates(p, QRectF(0, 1, 17, 13), s);
+            unitedKingdom(p, QRectF(19, 1, 17, 13), s);
         } else {
             austria(p, QRectF(0, 0, 17, 14));
             germany(p, QRectF(20, 0, 17, 14));

@@ -3,7 +3,7 @@
 
 namespace parzella {
 
-// The question before the game is left when no game runs.
+// Asks whether the player really wants to quit: Yes gives mrYes, No and closing give mrCancel.
 class TEndGameDlg : public TMessageDlg {
     Q_OBJECT
 public:

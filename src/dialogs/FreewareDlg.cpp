@@ -2,8 +2,8 @@
 
 #include "Fonts.h"
 #include "LinkLabel.h"
+#include "MakerInfo.h"
 #include "Placement.h"
-#include "dialogs/InfoTexts.h"
 #include "game/Frontend.h"
 #include "game/Tongue.h"
 
@@ -14,28 +14,46 @@
 namespace parzella {
 
 namespace {
-QLabel* smallLabel(QWidget* parent, const QString& text, const QRect& bounds, Qt::Alignment align = Qt::AlignLeft) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(bounds);
-    l->setAlignment(align | Qt::AlignTop);
-    if (align == Qt::AlignLeft)
-        l->adjustSize(); // a label of the author block takes the size of its text
-    return l;
-}
 
-QPlainTextEdit* termsMemo(QWidget* parent, const char* name, const char* text) {
-    auto* memo = new QPlainTextEdit(QString::fromUtf8(text).trimmed(), parent);
-    memo->setObjectName(QString::fromLatin1(name));
-    memo->setGeometry(12, 216, 361, 203);
-    memo->setReadOnly(true);
-    memo->setFont(uiFont());
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    return memo;
-}
+const char* const termsGerman = //
+    "Nutzungsbedingungen\n"
+    "\n"
+    "Parzella ist Freeware. Du darfst das Spiel kostenlos benutzen, kopieren und an andere "
+    "weitergeben, solange es vollständig und unverändert bleibt und dafür kein Geld verlangt wird.\n"
+    "\n"
+    "Wer Parzella auf Datenträgern oder in Sammlungen verbreiten möchte, die verkauft werden, braucht "
+    "dafür die Erlaubnis der Autoren.\n"
+    "\n"
+    "Das Spiel wird so angeboten, wie es ist, ohne jede Gewähr. Die Autoren haften nicht für Schäden, "
+    "die durch seine Benutzung entstehen, soweit das Gesetz es zulässt.\n"
+    "\n"
+    "Parzella speichert nur seine Einstellungen und die Bestenliste in Deinem Benutzerkonto. Es sammelt "
+    "keine Daten und sendet nichts über das Netz.\n"
+    "\n"
+    "Über Anregungen, Lob und Fehlerberichte per E-Mail freuen wir uns. Viel Spaß beim Spielen!";
+
+const char* const termsEnglish = //
+    "Terms of use\n"
+    "\n"
+    "Parzella is freeware. You may use it free of charge, copy it and pass it on to others, as long as "
+    "it stays complete and unchanged and no money is asked for it.\n"
+    "\n"
+    "Anyone who wants to spread Parzella on media or in collections that are sold needs the authors' "
+    "permission.\n"
+    "\n"
+    "The game is offered as it is, without any warranty. As far as the law allows, the authors are not "
+    "liable for any damage arising from its use.\n"
+    "\n"
+    "Parzella keeps only its settings and the list of best scores in your user account. It collects no "
+    "data and sends nothing over the network.\n"
+    "\n"
+    "We are glad of ideas, praise and bug reports by mail. Have fun playing!";
+
 } // namespace
 
 TFreewareDlg::TFreewareDlg(QWidget* mainForm) : GameDialog(mainForm, 385, 473) {
     setObjectName(QStringLiteral("FreewareDlg"));
+    setWindowTitle(QStringLiteral("Tamorin - Freeware-Info"));
     makeBevel(QRect(8, 8, 369, 417));
     makeIcon(QRect(12, 12, 37, 37));
 
@@ -44,47 +62,73 @@ TFreewareDlg::TFreewareDlg(QWidget* mainForm) : GameDialog(mainForm, 385, 473) {
     progname->setGeometry(52, 16, 321, 21);
     progname->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     progname->setFont(uiFont(13, true));
-    progname->setStyleSheet(QStringLiteral("color: red;"));
-    makeBevel(QRect(52, 32, 321, 5), true);
+    QPalette red = progname->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    progname->setPalette(red);
+    makeBottomLine(QRect(52, 32, 321, 5));
 
-    auto* emblem = new QLabel(this);
-    emblem->setGeometry(12, 52, 101, 77);
-    emblem->setPixmap(QPixmap(QStringLiteral(":/dialogs/emblem.png")));
+    makePicture(QStringLiteral(":/dialogs/emblem.png"), QRect(12, 52, 101, 77));
 
-    smallLabel(this, QStringLiteral("©"), QRect(180, 44, 9, 13));
-    smallLabel(this, QString::fromUtf8(info::AuthorName), QRect(196, 44, 58, 13));
-    smallLabel(this, QString::fromUtf8(info::AuthorStreet), QRect(196, 60, 105, 13));
-    smallLabel(this, QString::fromUtf8(info::AuthorCity), QRect(196, 76, 62, 13));
+    // The author block: each label takes the size of its text from its left and top.
+    auto authorLabel = [this](const char* name, const QString& text, int left, int top) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setTextFormat(Qt::PlainText);
+        l->move(left, top);
+        l->adjustSize();
+        return l;
+    };
+    authorLabel("Label4", QStringLiteral("©"), 180, 44);
+    authorLabel("Label1", QString::fromUtf8(maker::Name), 196, 44);
+    authorLabel("Label2", QString::fromUtf8(maker::Street), 196, 60);
+    authorLabel("Label3", QString::fromUtf8(maker::City), 196, 76);
 
-    smallLabel(this, QStringLiteral("E-Mail:"), QRect(120, 96, 70, 13), Qt::AlignRight);
-    LMDSimpleLabel1 = new LinkLabel(QString::fromUtf8(info::Mail),
-                                    QStringLiteral("mailto:") + QString::fromUtf8(info::Mail), this);
+    auto caption = [this](const char* name, const QString& text, int top) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(120, top, 70, 13);
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        return l;
+    };
+    caption("Label13", QStringLiteral("E-Mail:"), 96);
+    LMDSimpleLabel1 = new LinkLabel(QString::fromUtf8(maker::Mail),
+                                    QStringLiteral("mailto:") + QString::fromUtf8(maker::Mail), this);
     LMDSimpleLabel1->setObjectName(QStringLiteral("LMDSimpleLabel1"));
     LMDSimpleLabel1->move(196, 96);
-    LMDSimpleLabel1->adjustSize();
-    smallLabel(this, QStringLiteral("Homepage:"), QRect(120, 112, 70, 13), Qt::AlignRight);
-    LMDSimpleLabel2 = new LinkLabel(QString::fromUtf8(info::Homepage), QString::fromUtf8(info::Homepage), this);
+    LMDSimpleLabel1->resize(LMDSimpleLabel1->sizeHint().width(), 15);
+    caption("Label8", QStringLiteral("Homepage:"), 112);
+    LMDSimpleLabel2 =
+        new LinkLabel(QString::fromUtf8(maker::Homepage), QString::fromUtf8(maker::Homepage), this);
     LMDSimpleLabel2->setObjectName(QStringLiteral("LMDSimpleLabel2"));
     LMDSimpleLabel2->move(196, 112);
-    LMDSimpleLabel2->adjustSize();
-    makeBevel(QRect(12, 128, 361, 5), true);
+    LMDSimpleLabel2->resize(LMDSimpleLabel2->sizeHint().width(), 15);
+    makeBottomLine(QRect(12, 128, 361, 5));
 
-    auto* association = new QLabel(this);
-    association->setGeometry(12, 140, 121, 69);
-    association->setPixmap(QPixmap(QStringLiteral(":/dialogs/association.png")));
+    makePicture(QStringLiteral(":/dialogs/association.png"), QRect(12, 140, 121, 69));
     memberlabel = new QLabel(this);
     memberlabel->setObjectName(QStringLiteral("memberlabel"));
     memberlabel->setGeometry(144, 144, 225, 29);
     memberlabel->setWordWrap(true);
     memberlabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Memodeu = termsMemo(this, "Memodeu", info::TermsGerman);
-    Memoeng = termsMemo(this, "Memoeng", info::TermsEnglish);
+    auto termsMemo = [this](const char* name, const char* text) {
+        auto* memo = new QPlainTextEdit(QString::fromUtf8(text), this);
+        memo->setObjectName(QString::fromLatin1(name));
+        memo->setGeometry(12, 216, 361, 205);
+        memo->setReadOnly(true);
+        memo->setTabChangesFocus(true);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        passEnterToDefault(memo);
+        memo->hide();
+        return memo;
+    };
+    Memodeu = termsMemo("Memodeu", termsGerman);
+    Memoeng = termsMemo("Memoeng", termsEnglish);
 
-    OKBtn = makeButton(QStringLiteral("OK"), QStringLiteral(":/dialogs/ok.png"), QRect(152, 438, 77, 27), mrOk);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn = makeButton("OKBtn", QStringLiteral("OK"), QStringLiteral(":/dialogs/ok.png"),
+                       QRect(152, 438, 77, 27), mrOk);
     OKBtn->setDefault(true);
-    OKBtn->setFocus();
+    setActiveControl(OKBtn);
 }
 
 void TFreewareDlg::FormActivate() {
@@ -93,7 +137,8 @@ void TFreewareDlg::FormActivate() {
     Memoeng->hide();
     setWindowTitle(QStringLiteral("Tamorin - Freeware-Info"));
     const bool german = germanTongue();
-    progname->setText(german ? QStringLiteral("Parzella V2.4 - ein Denkspiel") : QStringLiteral("Parzella V2.4 - a puzzle game"));
+    progname->setText(german ? QStringLiteral("Parzella V2.4 – ein Legespiel")
+                             : QStringLiteral("Parzella V2.4 – a puzzle game"));
     memberlabel->setText(german ? QStringLiteral("Mitglied im Freundeskreis freier Spieleautoren")
                                 : QStringLiteral("Member of the circle of free game authors"));
     (german ? Memodeu : Memoeng)->show();

@@ -14,8 +14,9 @@
 namespace parzella {
 
 GameDialog::GameDialog(QWidget* mainForm, int clientWidth, int clientHeight)
-    : QDialog(mainForm, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(mainForm, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint),
       mainForm_(mainForm) {
     setModal(true);
     setFont(uiFont());
@@ -26,11 +27,12 @@ GameDialog::GameDialog(QWidget* mainForm, int clientWidth, int clientHeight)
     setSizeGripEnabled(false);
 }
 
-void GameDialog::reject() { done(mrCancel); }
+void GameDialog::reject() {
+    done(mrCancel);
+}
 
 bool GameDialog::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate)
-        FormActivate();
+    if (e->type() == QEvent::WindowActivate) FormActivate();
     return QDialog::event(e);
 }
 
@@ -38,13 +40,14 @@ void GameDialog::showEvent(QShowEvent* e) {
     // The texts and the place are right before the dialog appears, even where no activation follows.
     if (!e->spontaneous()) {
         FormActivate();
-        if (activeControl_)
-            activeControl_->setFocus(Qt::ActiveWindowFocusReason);
+        if (activeControl_) activeControl_->setFocus(Qt::ActiveWindowFocusReason);
     }
     QDialog::showEvent(e);
 }
 
-void GameDialog::passEnterToDefault(QWidget* control) { control->installEventFilter(this); }
+void GameDialog::passEnterToDefault(QWidget* control) {
+    control->installEventFilter(this);
+}
 
 bool GameDialog::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
@@ -78,8 +81,7 @@ QLabel* GameDialog::makePicture(const QString& resource, const QRect& bounds) {
     // A picture that is missing leaves the place empty.
     const QIcon icon(resource);
     const QSize size = QImageReader(resource).size();
-    if (!icon.isNull() && size.isValid())
-        image->setPixmap(icon.pixmap(size, devicePixelRatio()));
+    if (!icon.isNull() && size.isValid()) image->setPixmap(icon.pixmap(size, devicePixelRatio()));
     return image;
 }
 
@@ -111,8 +113,7 @@ QPushButton* GameDialog::makeButton(const char* name, const QString& text, const
         b->setIcon(QIcon(glyph));
         b->setIconSize(size);
     }
-    if (modalResult != 0)
-        connect(b, &QPushButton::clicked, this, [this, modalResult] { done(modalResult); });
+    if (modalResult != 0) connect(b, &QPushButton::clicked, this, [this, modalResult] { done(modalResult); });
     return b;
 }
 

@@ -3,7 +3,7 @@
 
 namespace parzella {
 
-// The message at the end of a game.
+// Tells the player that the game is over.
 class TGameOverDlg : public TMessageDlg {
     Q_OBJECT
 public:

@@ -3,7 +3,7 @@
 
 namespace parzella {
 
-// The question before a running game is given up.
+// Asks whether the running game is to be given up: Yes gives mrYes, No and closing give mrCancel.
 class TGiveUpDlg : public TMessageDlg {
     Q_OBJECT
 public:

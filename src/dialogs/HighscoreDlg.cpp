@@ -1,15 +1,23 @@
 #include "HighscoreDlg.h"
 
+#include "IniStore.h"
 #include "Placement.h"
 #include "game/Frontend.h"
 #include "game/Tongue.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace parzella {
+
+namespace {
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+} // namespace
 
 THighscoreDlg::THighscoreDlg(QWidget* mainForm, IniStore& ini) : GameDialog(mainForm, 362, 334), ini_(ini) {
     setObjectName(QStringLiteral("HighscoreDlg"));
@@ -18,31 +26,31 @@ THighscoreDlg::THighscoreDlg(QWidget* mainForm, IniStore& ini) : GameDialog(main
     ClearBox->setGeometry(131, 246, 142, 19);
     makeBevel(QRect(124, 240, 229, 29));
     makeBevel(QRect(8, 8, 345, 225));
-    auto* emblem = new QLabel(this);
-    emblem->setGeometry(12, 244, 101, 77);
-    emblem->setPixmap(QPixmap(QStringLiteral(":/dialogs/emblem.png")));
+    makePicture(QStringLiteral(":/dialogs/emblem.png"), QRect(12, 244, 101, 77))
+        ->setObjectName(QStringLiteral("Image1"));
     makeBevel(QRect(8, 240, 109, 85));
     makeBevel(QRect(124, 286, 40, 40));
-    makeIcon(QRect(128, 290, 32, 32));
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(276, 300, 77, 27);
-    OKBtn->setIcon(QIcon(QStringLiteral(":/dialogs/ok.png")));
+    makeIcon(QRect(128, 290, 32, 32))->setObjectName(QStringLiteral("Image2"));
+    OKBtn = makeButton("OKBtn", QStringLiteral("OK"), QStringLiteral(":/dialogs/ok.png"),
+                       QRect(276, 300, 77, 27), mrOk);
     OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, [this] {
-        // The dialog closes even when a write is refused: the result is set first.
-        done(mrOk);
-        okClick();
-    });
+    setTabOrder(ClearBox, OKBtn);
 
+    // The name box lies over the new entry's name; it answers Enter by pressing OK.
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->hide();
     Edit1->setFrame(false);
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit { background-color: silver; color: red; }"));
+    Edit1->setFocusPolicy(Qt::ClickFocus);
+    Edit1->setTextMargins(0, 0, 0, 0);
+    QPalette p = Edit1->palette();
+    p.setColor(QPalette::Base, QColor(192, 192, 192));
+    p.setColor(QPalette::Text, Qt::red);
+    Edit1->setPalette(p);
+    Edit1->installEventFilter(this);
 
     list_.load(ini_);
-    Edit1->setText(QString::fromStdString(list_.FPlayer));
+    Edit1->setText(qs(list_.FPlayer));
 
     for (int i = 0; i < HighscoreList::Size; ++i) {
         auto* l = new QLabel(QString::number(i + 1) + QStringLiteral(".   "), this);
@@ -51,74 +59,79 @@ THighscoreDlg::THighscoreDlg(QWidget* mainForm, IniStore& ini) : GameDialog(main
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
     for (int i = 0; i < HighscoreList::Size; ++i) {
-        auto* l = new QLabel(QString::fromStdString(list_.FNames[static_cast<std::size_t>(i)]), this);
+        auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("pla%1").arg(i));
         l->setGeometry(60, 20 + 21 * i, 190, 21);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setTextFormat(Qt::PlainText);
+        l->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
     }
     for (int i = 0; i < HighscoreList::Size; ++i) {
-        auto* l = new QLabel(QString::number(list_.FScores[static_cast<std::size_t>(i)]), this);
+        auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("sco%1").arg(i));
         l->setGeometry(250, 20 + 21 * i, 90, 21);
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
+    showEntries();
     Edit1->raise();
+    setActiveControl(OKBtn);
 }
 
 QLabel* THighscoreDlg::label(const char* prefix, int i) const {
-    return findChild<QLabel*>(QString::fromLatin1(prefix) + QString::number(i));
+    return findChild<QLabel*>(QString::fromLatin1(prefix) + QString::number(i), Qt::FindDirectChildrenOnly);
 }
 
 void THighscoreDlg::showEntries() {
     for (int i = 0; i < HighscoreList::Size; ++i) {
-        label("pla", i)->setText(QString::fromStdString(list_.FNames[static_cast<std::size_t>(i)]));
-        label("sco", i)->setText(QString::number(list_.FScores[static_cast<std::size_t>(i)]));
+        const auto k = static_cast<std::size_t>(i);
+        label("pla", i)->setText(qs(list_.FNames[k]));
+        label("sco", i)->setText(QString::number(list_.FScores[k]));
     }
+}
+
+bool THighscoreDlg::eventFilter(QObject* watched, QEvent* e) {
+    // Typing replaces the offered name: the box selects all of it whenever it gets the focus.
+    if (watched == Edit1 && e->type() == QEvent::FocusIn) Edit1->selectAll();
+    return GameDialog::eventFilter(watched, e);
 }
 
 void THighscoreDlg::ShowModal(int score, int mode) {
     ClearBox->setChecked(false);
-    if (mode == 0) {
-        exec();
-        return;
-    }
-    if (!list_.offer(score))
-        return;
-    showEntries();
-    const int r = list_.FNewRank;
-    Edit1->setGeometry(60, 20 + 21 * r, 190, 15);
-    Edit1->setText(QString::fromStdString(list_.FPlayer));
-    Edit1->setEnabled(true);
-    Edit1->show();
-    Edit1->selectAll();
-    Edit1->setFocus();
-    exec();
-}
-
-void THighscoreDlg::okClick() {
-    if (ClearBox->isChecked()) {
-        list_.clear();
+    bool entering = false;
+    if (mode == 1) {
+        if (!list_.offer(score)) return;
+        entering = true;
         showEntries();
-        Edit1->setText(QString::fromStdString(list_.FPlayer));
+        Edit1->setGeometry(60, 20 + 21 * list_.FNewRank, 190, 15);
+        Edit1->setText(qs(list_.FPlayer));
+        Edit1->setEnabled(true);
+        Edit1->show();
+        Edit1->selectAll();
     }
-    if (list_.FNewRank >= 0) {
-        list_.takeName(Edit1->text().toStdString());
-        label("pla", list_.FNewRank)->setText(Edit1->text());
-    }
-    Edit1->hide();
-    list_.save(ini_);
-}
-
-void THighscoreDlg::reject() {
-    // A new entry shown in the list is not lost by closing the dialog without OK: it is kept under
-    // the name in the box and written as OK would, but nothing is cleared.
-    const bool entering = !Edit1->isHidden() && list_.FNewRank >= 0;
-    GameDialog::reject();
-    if (entering) {
+    setActiveControl(entering ? static_cast<QWidget*>(Edit1) : OKBtn);
+    const int result = exec();
+    // The writes come after the dialog has closed, so a refused one cannot keep it open.
+    if (result == mrOk) {
+        okClick();
+    } else if (entering) {
+        // Closed without OK: the new entry, already shown in the list, is kept under the typed name
+        // and written, so it is not lost at the end of the run. Clearing needs OK.
         ClearBox->setChecked(false);
         okClick();
     }
+}
+
+void THighscoreDlg::okClick() {
+    const bool clearAll = ClearBox->isChecked();
+    if (clearAll) Edit1->setText(QString::fromLatin1(HighscoreList::EmptyName));
+    const std::string typed = Edit1->text().toStdString();
+    Edit1->hide();
+    try {
+        list_.confirm(ini_, clearAll, typed);
+    } catch (...) {
+        showEntries(); // the labels follow the list in memory even when a write is refused
+        throw;
+    }
+    showEntries();
 }
 
 void THighscoreDlg::FormActivate() {

@@ -9,15 +9,19 @@ namespace parzella {
 
 class IniStore;
 
-// The list of the ten best scores; it takes the player's name for a new entry.
+// The list of the ten best scores. It reads the list once, when it is made; a score that makes the
+// list gets a new row whose name the player types; OK writes the whole list back.
 class THighscoreDlg : public GameDialog {
     Q_OBJECT
 public:
     THighscoreDlg(QWidget* mainForm, IniStore& ini);
 
-    // Mode 0 shows the list; mode 1 offers a score and shows the list only when the score makes it.
+    // Mode 1 offers a score, higher is better; the dialog opens only when the score makes the list.
+    // Any other mode shows the list as it is. Returns when the dialog has closed. A refused write
+    // throws SettingsWriteError after the dialog has closed.
     void ShowModal(int score, int mode);
-    // OK: the clear box, the typed name, then the eleven writes.
+
+    // OK: clear the list if asked, take the typed name for a new entry, write everything.
     void okClick();
 
     const HighscoreList& list() const { return list_; }
@@ -26,10 +30,9 @@ public:
     QPushButton* OKBtn = nullptr;
     QLineEdit* Edit1 = nullptr;
 
-    void reject() override;
-
 protected:
     void FormActivate() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void showEntries();

@@ -4,15 +4,15 @@
 
 namespace parzella {
 
-HighscoreList::HighscoreList() { FNames.fill(EmptyName); }
+HighscoreList::HighscoreList() {
+    FNames.fill(EmptyName);
+}
 
 bool HighscoreList::parseEntry(const std::string& text, std::string& name, std::int32_t& score) {
     const std::size_t comma = text.find(',');
-    if (comma == std::string::npos)
-        return false;
+    if (comma == std::string::npos) return false;
     std::int32_t value = 0;
-    if (!IniStore::parseInteger(text.substr(0, comma), value))
-        return false;
+    if (!IniStore::parseInteger(text.substr(0, comma), value)) return false;
     score = value;
     name = text.substr(comma + 1);
     return true;
@@ -42,8 +42,7 @@ void HighscoreList::load(IniStore& ini) {
 bool HighscoreList::offer(std::int32_t score) {
     int rank = Size;
     for (int i = Size - 1; i >= 0; --i)
-        if (score > FScores[static_cast<std::size_t>(i)])
-            rank = i;
+        if (score > FScores[static_cast<std::size_t>(i)]) rank = i;
     if (rank == Size) {
         FNewRank = -1;
         return false;
@@ -66,8 +65,7 @@ void HighscoreList::clear() {
 }
 
 void HighscoreList::takeName(const std::string& name) {
-    if (FNewRank < 0)
-        return;
+    if (FNewRank < 0) return;
     FPlayer = name;
     FNames[static_cast<std::size_t>(FNewRank)] = name;
 }
@@ -77,6 +75,12 @@ void HighscoreList::save(IniStore& ini) const {
     for (int i = 0; i < Size; ++i)
         ini.WriteString("common", "player" + std::to_string(i),
                         entryText(FNames[static_cast<std::size_t>(i)], FScores[static_cast<std::size_t>(i)]));
+}
+
+void HighscoreList::confirm(IniStore& ini, bool clearAll, const std::string& typedName) {
+    if (clearAll) clear();
+    takeName(typedName);
+    save(ini);
 }
 
 } // namespace parzella

@@ -38,6 +38,9 @@ public:
     // values after it are not written.
     void save(IniStore& ini) const;
 
+    // What OK does: clears the list when asked, gives a new entry the typed name, then writes all.
+    void confirm(IniStore& ini, bool clearAll, const std::string& typedName);
+
     // "score,name", split at the first comma; false (an empty entry) when there is no comma or the part
     // before it is not a 32-bit whole number.
     static bool parseEntry(const std::string& text, std::string& name, std::int32_t& score);

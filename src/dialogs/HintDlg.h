@@ -5,8 +5,9 @@ class QPlainTextEdit;
 
 namespace parzella {
 
-// The rules: a German and an English text, one shown by the language. The player may type into
-// them; nothing is kept.
+// The rules of the game, in German (tipD) or English (TipE) by the language. The player may type
+// into the texts; nothing is kept. Unlike the other dialogs it does not move itself: it opens centred
+// on the screen the first time and afterwards where the player left it.
 class THintDlg : public GameDialog {
     Q_OBJECT
 public:
@@ -16,16 +17,12 @@ public:
     QPlainTextEdit* TipE = nullptr;
     QPushButton* OKBtn = nullptr;
 
-    static const char* const RulesGerman;
-    static const char* const RulesEnglish;
-
 protected:
     void FormActivate() override;
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    bool placed_ = false;
+    bool shownBefore_ = false;
 };
 
 } // namespace parzella

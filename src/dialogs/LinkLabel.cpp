@@ -30,16 +30,13 @@ void LinkLabel::applyLook() {
 
 void LinkLabel::changeEvent(QEvent* e) {
     // A font handed down or set later keeps the underline.
-    if (e->type() == QEvent::FontChange)
-        applyLook();
+    if (e->type() == QEvent::FontChange) applyLook();
     QLabel::changeEvent(e);
 }
 
 void LinkLabel::click() {
-    if (!isEnabled())
-        return;
-    if (!QDesktopServices::openUrl(QUrl(target_)))
-        setEnabled(false);
+    if (!isEnabled()) return;
+    if (!QDesktopServices::openUrl(QUrl(target_))) setEnabled(false);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* e) {
@@ -48,11 +45,11 @@ void LinkLabel::mousePressEvent(QMouseEvent* e) {
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* e) {
-    const bool clicked = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    const bool clicked =
+        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressed_ = false;
     QLabel::mouseReleaseEvent(e);
-    if (clicked)
-        click();
+    if (clicked) click();
 }
 
 } // namespace parzella

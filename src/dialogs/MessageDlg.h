@@ -3,26 +3,32 @@
 
 namespace parzella {
 
-// The four small message dialogs share one layout: a framed message with the icon, and buttons below.
+// The layout the four small message dialogs share: the icon and a message in a frame, buttons below.
+// Its texts come in a German and an English version, chosen on every activation.
 class TMessageDlg : public GameDialog {
     Q_OBJECT
 public:
     struct Texts {
-        const char* german;
-        const char* english;
+        QString german;
+        QString english;
     };
 
     QLabel* Label1 = nullptr;
     QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr; // only the two questions have it
+    QPushButton* CancelBtn = nullptr; // only the two questions have one
 
 protected:
-    TMessageDlg(QWidget* mainForm, const QRect& labelBounds, bool bold, bool wrap, Texts message);
+    // sizedToText: the label keeps its left and top and takes the size of its one line.
+    TMessageDlg(QWidget* mainForm, const QRect& labelBounds, bool bold, bool sizedToText, Texts message);
     void FormActivate() override;
 
+    // The buttons' texts by language; an empty pair leaves the button's text as it is.
+    Texts okTexts;
+    Texts cancelTexts;
+
+private:
     Texts message_;
-    Texts ok_{nullptr, nullptr};
-    Texts cancel_{nullptr, nullptr};
+    bool sizedToText_;
 };
 
 } // namespace parzella

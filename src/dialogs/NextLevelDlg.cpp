@@ -2,20 +2,19 @@
 
 #include "game/Frontend.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace parzella {
 
 TNextLevelDlg::TNextLevelDlg(QWidget* mainForm)
-    : TMessageDlg(mainForm, QRect(88, 24, 122, 17), false, true,
-                  {"Nächste Stufe!", "Next level!"}) {
+    : TMessageDlg(mainForm, QRect(88, 24, 122, 17), false, false,
+                  {QStringLiteral("Nächste Stufe!"), QStringLiteral("Next level!")}) {
     setObjectName(QStringLiteral("NextLevelDlg"));
-    OKBtn = makeButton(QStringLiteral("OK"), QStringLiteral(":/dialogs/yes.png"), QRect(92, 68, 77, 27), mrOk);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn = makeButton("OKBtn", QStringLiteral("Ja"), QStringLiteral(":/dialogs/yes.png"),
+                       QRect(92, 68, 77, 27), mrOk);
     OKBtn->setDefault(true);
-    ok_ = {"Ja", "Yes"};
-    OKBtn->setFocus();
+    okTexts = {QStringLiteral("Ja"), QStringLiteral("Yes")};
+    setActiveControl(OKBtn);
 }
 
 } // namespace parzella

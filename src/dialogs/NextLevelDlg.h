@@ -3,7 +3,7 @@
 
 namespace parzella {
 
-// The message that a level is done and the next begins.
+// Announces the next level.
 class TNextLevelDlg : public TMessageDlg {
     Q_OBJECT
 public:

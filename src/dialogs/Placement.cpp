@@ -17,8 +17,7 @@ namespace {
 QSize outerSize(const QWidget* window, const QWidget* mainForm) {
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
-    if (frame != inner || !mainForm)
-        return frame.size();
+    if (frame != inner || !mainForm) return frame.size();
     const QRect mainFrame = mainForm->frameGeometry();
     const QRect mainInner = mainForm->geometry();
     return {inner.width() + mainFrame.width() - mainInner.width(),
@@ -27,21 +26,18 @@ QSize outerSize(const QWidget* window, const QWidget* mainForm) {
 } // namespace
 
 void placeOverMainWindow(QWidget* dialog, const QWidget* mainForm) {
-    if (!dialog || !mainForm)
-        return;
+    if (!dialog || !mainForm) return;
     const QRect main = mainForm->frameGeometry();
     const QSize dlg = outerSize(dialog, mainForm);
-    const PlacedAt at =
-        placementOver(main.x(), main.y(), main.width(), main.height(), mainForm->height(), dlg.width(), dlg.height());
+    const PlacedAt at = placementOver(main.x(), main.y(), main.width(), main.height(), mainForm->height(),
+                                      dlg.width(), dlg.height());
     dialog->move(at.left, at.top); // move() places the outer frame
 }
 
 void centreOnScreen(QWidget* window, const QWidget* mainForm) {
     QScreen* screen = mainForm ? mainForm->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
     const QRect s = screen->geometry();
     const QSize outer = outerSize(window, mainForm);
     window->move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);

@@ -13,28 +13,33 @@ TTongueDlg::TTongueDlg(QWidget* mainForm) : GameDialog(mainForm, 320, 91) {
     setWindowTitle(QStringLiteral("Parzella V2.4"));
     makeBevel(QRect(8, 8, 305, 77));
     makeIcon(QRect(28, 28, 37, 37));
-    EnglishBtn = makeButton(QStringLiteral("I speak english."), QStringLiteral(":/dialogs/flags-en.png"),
-                            QRect(84, 16, 221, 27), mrOk);
-    GermanBtn = makeButton(QStringLiteral("Ich spreche deutsch."), QStringLiteral(":/dialogs/flags-de.png"),
-                           QRect(84, 48, 221, 27), mrOk);
-    EnglishBtn->setObjectName(QStringLiteral("EnglishBtn"));
-    GermanBtn->setObjectName(QStringLiteral("GermanBtn"));
-    // Enter presses the button that has the focus, at first the English one.
-    EnglishBtn->setAutoDefault(true);
-    GermanBtn->setAutoDefault(true);
-    connect(EnglishBtn, &QPushButton::clicked, this, &TTongueDlg::EnglishBtnClick);
-    connect(GermanBtn, &QPushButton::clicked, this, &TTongueDlg::GermanBtnClick);
+    EnglishBtn = makeButton("EnglishBtn", QStringLiteral("I speak english."),
+                            QStringLiteral(":/dialogs/flags-en.png"), QRect(84, 16, 221, 27), mrNone);
+    GermanBtn = makeButton("GermanBtn", QStringLiteral("Ich spreche deutsch."),
+                           QStringLiteral(":/dialogs/flags-de.png"), QRect(84, 48, 221, 27), mrNone);
+    connect(EnglishBtn, &QPushButton::clicked, this, [this] {
+        EnglishBtnClick();
+        done(mrOk);
+    });
+    connect(GermanBtn, &QPushButton::clicked, this, [this] {
+        GermanBtnClick();
+        done(mrOk);
+    });
+    // Both answer Enter while they have the focus; the English one has it first.
+    EnglishBtn->setDefault(true);
     setTabOrder(EnglishBtn, GermanBtn);
+    setActiveControl(EnglishBtn);
 }
 
-void TTongueDlg::EnglishBtnClick() { Tongue = 0; }
-void TTongueDlg::GermanBtnClick() { Tongue = 1; }
+void TTongueDlg::EnglishBtnClick() {
+    Tongue = 0;
+}
+void TTongueDlg::GermanBtnClick() {
+    Tongue = 1;
+}
 
-void TTongueDlg::FormActivate() { placeOverMainWindow(this, mainForm()); }
-
-void TTongueDlg::showEvent(QShowEvent* e) {
-    EnglishBtn->setFocus();
-    GameDialog::showEvent(e);
+void TTongueDlg::FormActivate() {
+    placeOverMainWindow(this, mainForm());
 }
 
 } // namespace parzella

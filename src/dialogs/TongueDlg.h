@@ -3,7 +3,8 @@
 
 namespace parzella {
 
-// The language dialog: its two buttons set the language of every text.
+// The language dialog: its two buttons set the language of every text and close it with mrOk.
+// Closing it otherwise leaves the language as it was.
 class TTongueDlg : public GameDialog {
     Q_OBJECT
 public:
@@ -17,7 +18,6 @@ public:
 
 protected:
     void FormActivate() override;
-    void showEvent(QShowEvent* e) override;
 };
 
 } // namespace parzella

@@ -2,9 +2,10 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test test-release test-asan bench package install clean format
+.PHONY: all setup configure build run test test-release test-asan test-fuzz bench package install clean format
 
 all: build
 
@@ -20,12 +21,19 @@ build: configure
 run: build
 	./$(BUILD)/parzella
 
-test: setup test-release test-asan
+test: setup test-fuzz test-release test-asan
 
 test-release:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON -DPARZELLA_FUZZ=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The settings readers under libFuzzer (clang), briefly; FUZZ_SECONDS=600 for a longer run.
+FUZZ_SECONDS ?= 20
+test-fuzz:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARZELLA_FUZZ=ON -DPARZELLA_TESTS=OFF -DPARZELLA_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target settings_fuzz
+	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -L fuzz
 
 test-asan:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPARZELLA_WERROR=ON -DPARZELLA_SANITIZE=ON $(CMAKE_FLAGS)
@@ -49,4 +57,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

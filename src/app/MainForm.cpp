@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include "Application.h"
 #include "PaintBox.h"
 #include "ScrollText.h"
 #include "WindowPlacement.h"
@@ -323,7 +324,7 @@ void TMainForm::InfoBtnClick() {
 
 void TMainForm::HighScoreBtnClick() {
     setTimer(false);
-    HighscoreDlg->ShowModal(game_.m.FScore, 0);
+    highscoreShowModal(game_.m.FScore, 0);
     setTimer(true);
 }
 
@@ -442,7 +443,15 @@ int TMainForm::showEndGameDlg() { return execDialog(EndGameDlg.get()); }
 void TMainForm::showNextLevelDlg() { execDialog(NextLevelDlg.get()); }
 void TMainForm::showGameOverDlg() { execDialog(GameOverDlg.get()); }
 void TMainForm::showFreewareDlg() { execDialog(FreewareDlg.get()); }
-void TMainForm::highscoreShowModal(int score, int mode) { HighscoreDlg->ShowModal(score, mode); }
+void TMainForm::highscoreShowModal(int score, int mode) {
+    // A refused write of the list ends only the dialog's own OK: it is reported, and the command
+    // that showed the list (a game over, a new game, quitting) goes on.
+    try {
+        HighscoreDlg->ShowModal(score, mode);
+    } catch (const SettingsWriteError& e) {
+        Application::showError(e);
+    }
+}
 
 // ---- window events ----
 

@@ -3,6 +3,8 @@
 // switch and the error box.
 #include "app/Application.h"
 #include "app/MainForm.h"
+#include "app/PaintBox.h"
+#include "dialogs/LinkLabel.h"
 #include "app/ScrollText.h"
 #include "dialogs/HighscoreDlg.h"
 #include "dialogs/IniStore.h"
@@ -35,7 +37,9 @@ public:
     }
 };
 
-std::string value(MemoryIniStore& ini, const char* key) { return ini.ReadString("common", key, "<none>"); }
+QString value(MemoryIniStore& ini, const char* key) {
+    return QString::fromStdString(ini.ReadString("common", key, "<none>"));
+}
 
 bool isBackground(const TMainForm& w, int c, int r) {
     const FieldPainter& p = const_cast<TMainForm&>(w).painter();
@@ -132,8 +136,8 @@ private slots:
 
     void settingsWrittenAtTheEndInOrder() {
         LoggingStore ini;
-        ini.values["common/MainFormColor"] = "1";
-        ini.values["common/MainFormFont"] = "2";
+        ini.WriteString("common", "MainFormColor", "1");
+        ini.WriteString("common", "MainFormFont", "2");
         auto w = make(ini);
         w->soundbtn->setChecked(false);
         w->BackBtnClick();
@@ -144,11 +148,11 @@ private slots:
                                                 "write left",     "write top",            "write back",
                                                 "write sound"};
         QCOMPARE(ini.log, order);
-        QCOMPARE(value(ini, "sound"), std::string("0"));
-        QCOMPARE(value(ini, "back"), std::string("1"));
-        QCOMPARE(value(ini, "left"), std::to_string(w->x()));
-        QCOMPARE(value(ini, "top"), std::to_string(w->y()));
-        const QStringList fields = QString::fromStdString(value(ini, "MainForm")).split(QLatin1Char(','));
+        QCOMPARE(value(ini, "sound"), QStringLiteral("0"));
+        QCOMPARE(value(ini, "back"), QStringLiteral("1"));
+        QCOMPARE(value(ini, "left"), QString::number(w->x()));
+        QCOMPARE(value(ini, "top"), QString::number(w->y()));
+        const QStringList fields = value(ini, "MainForm").split(QLatin1Char(','));
         QCOMPARE(fields.size(), 7);
         QCOMPARE(fields[0], QStringLiteral("200"));
         QCOMPARE(fields[3].toInt(), w->frameGeometry().x());

@@ -178,6 +178,32 @@ private slots:
         }
     }
 
+    void writesReplaceTheFileWhole() {
+        // Each write puts a complete new file in place of the old one (a new inode), so a crash
+        // during a write leaves the old file or the new one, never a torn one.
+        SettingsStore ini(path());
+        ini.WriteString("common", "player0", "15,Bob");
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(path()).constData(), &before), 0);
+        ini.WriteString("common", "player1", "12,Ann");
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(path()).constData(), &after), 0);
+        QVERIFY(before.st_ino != after.st_ino);
+        QCOMPARE(ini.ReadString("common", "player0", ""), std::string("15,Bob"));
+        QVERIFY(!QFileInfo::exists(path() + QStringLiteral(".damaged")));
+    }
+
+    void aDamagedFileKeepsItsBestScores() {
+        // A stray line breaks the file's format; the list in it must survive the next write.
+        const QByteArray damaged = "[common]\nplayer0=15,Bob\nplayer1=12,Ann\n\x01\x02=[\nsound=0\n";
+        writeFile(damaged);
+        SettingsStore ini(path());
+        QCOMPARE(ini.ReadString("common", "player0", ""), std::string("15,Bob"));
+        ini.WriteInteger("common", "back", 3);
+        QCOMPARE(ini.ReadString("common", "player0", ""), std::string("15,Bob"));
+        QCOMPARE(ini.ReadString("common", "player1", ""), std::string("12,Ann"));
+    }
+
     void deleteRemovesOnlyExistingValues() {
         SettingsStore ini(path());
         ini.WriteString("common", "MainFormColor", "x");

@@ -40,6 +40,14 @@ px=$(e2e_pixel "$E2E_TMP/start.png" $((bx + 470)) $((by + 60)))
 px=$(e2e_pixel "$E2E_TMP/start.png" $((bx + 478)) $((by + 70)))
 [ "$px" = "255,0,0" ] || fail "insertion marker right edge is $px"
 
+# Still full a while later: the clock waits for the greeting to close.
+sleep 1.5
+e2e_shot "$E2E_TMP/later.png"
+px=$(e2e_pixel "$E2E_TMP/later.png" $((bx + 30)) $((by + 15)))
+[ "$px" = "1,255,0" ] || fail "time bar ran while the info dialog was open: $px"
+px=$(e2e_pixel "$E2E_TMP/later.png" $((bx + 499)) $((by + 15)))
+[ "$px" = "1,255,0" ] || fail "time bar end ran while the info dialog was open: $px"
+
 # Close the greeting, then quit: the give-up question (Yes), the farewell, the end.
 xdotool windowactivate --sync "$info" key Return
 e2e_wait_gone "Tamorin - Freeware-Info" || fail "info dialog did not close"

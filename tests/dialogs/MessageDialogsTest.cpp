@@ -69,6 +69,27 @@ private slots:
         QCOMPARE(QPoint(at.left, at.top), expected);
     }
 
+    // Before its first showing a dialog's frame is unknown; the main window's stands in for it, so
+    // the first place is already the right one.
+    void placedRightBeforeItsFrameIsKnown() {
+        MainStandIn main;
+        const QSize mainFrameExtra = main.frameGeometry().size() - main.size();
+        QVERIFY2(!mainFrameExtra.isNull(), "the platform gives windows a frame");
+        TGameOverDlg dlg(&main);
+        QCOMPARE(dlg.frameGeometry(), dlg.geometry());
+        placeOverMainWindow(&dlg, &main);
+        const QRect m = main.frameGeometry();
+        const QSize outer = dlg.size() + mainFrameExtra;
+        const PlacedAt at =
+            placementOver(m.x(), m.y(), m.width(), m.height(), main.height(), outer.width(), outer.height());
+        QCOMPARE(dlg.pos(), QPoint(at.left, at.top));
+        execWith(dlg, [&] {
+            QCOMPARE(dlg.frameGeometry().size(), outer);
+            QCOMPARE(dlg.frameGeometry().topLeft(), QPoint(at.left, at.top));
+            dlg.reject();
+        });
+    }
+
     void texts_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("tongue");

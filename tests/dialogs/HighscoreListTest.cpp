@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,10 @@ struct OfferCase {
     int newRank; // -1: does not make the list
     Entries after;
 };
+
+void PrintTo(const OfferCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class Offering : public ::testing::TestWithParam<OfferCase> {};
 
@@ -133,6 +138,10 @@ struct ReadCase {
     std::string name;
     std::int32_t score;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class Reading : public ::testing::TestWithParam<ReadCase> {};
 

@@ -4,6 +4,7 @@
 //   mapwatch [--title T] [--timeout S] [--hold S] -- PROGRAM [ARGS...]
 //
 // Prints one line: map_ms=<ms from just before exec to viewable> pid=<pid> [hwm_kb=<VmHWM> rss_kb=<VmRSS>]
+// With --hold the program is killed (SIGKILL) after the memory is read.
 // The window is watched through X events (CreateNotify on the root, then MapNotify and property changes
 // on each new top-level), not by polling, so the figure is accurate to the event delivery time.
 #include <X11/Xatom.h>
@@ -166,7 +167,9 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::this_thread::sleep_for(std::chrono::duration<double>(holdS));
         std::printf(" hwm_kb=%ld rss_kb=%ld", statusKb(pid, "VmHWM"), statusKb(pid, "VmRSS"));
-        kill(pid, SIGTERM);
+        // SIGKILL: the measurement is taken, and a program whose audio library catches SIGTERM would
+        // otherwise keep running.
+        kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
     std::printf("\n");

@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints one table: each figure's median and spread beside its floor.
+#
+#   bash bench/run.sh [BUILD_DIR]          (make bench does this with BUILD_DIR=build)
+#
+# 1. The drawing benchmarks (field_bench, Google Benchmark, 10 repetitions, offscreen).
+# 2. The whole program under Xvfb with openbox, each run beside the floor program (an empty Qt Widgets
+#    window of the main window's size) started on the same display in the same round:
+#    - start-up: exec until the main window is mapped and viewable, without the opening effect's pauses;
+#    - peak memory: VmHWM two seconds after the window is mapped;
+#    - CPU: utime+stime while a level runs untouched (clock and banner), as a share of one core.
+#
+# Environment: RUNS (start-up and memory rounds, default 10), CPU_RUNS (default 3), CPU_SECONDS
+# (default 60), SKIP_FIELD=1 or SKIP_PROGRAM=1 to leave a part out.
+set -uo pipefail
+
+BUILD=$(cd "${1:-build}" && pwd) || exit 2
+HERE=$(cd "$(dirname "$0")" && pwd)
+RUNS=${RUNS:-10}
+CPU_RUNS=${CPU_RUNS:-3}
+CPU_SECONDS=${CPU_SECONDS:-60}
+GAME=$BUILD/parzella
+FLOOR=$BUILD/bench/parzella_floor
+WATCH=$BUILD/bench/mapwatch
+FIELD=$BUILD/bench/field_bench
+MAIN_TITLE="Parzella V2.4 - Freeware"
+INFO_TITLE="Tamorin - Freeware-Info"
+FLOOR_TITLE="Parzella floor"
+
+PARZELLA_BIN=$GAME
+. "$HERE/../tests/e2e/lib.sh"
+trap e2e_cleanup EXIT
+ROWS=()
+
+# median of the numbers on stdin (the mean of the middle two for an even count)
+median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+minmax() { sort -g | awk 'NR == 1 {lo = $1} {hi = $1} END {printf "%s", lo "–" hi}'; }
+# row FIGURE MEDIAN SPREAD FLOOR RATIO GOAL
+row() { ROWS+=("| $1 | $2 | $3 | $4 | $5 | $6 |"); }
+# fmt VALUE DIGITS [FACTOR]
+fmt() { awk -v v="$1" -v d="${2:-2}" -v k="${3:-1}" 'BEGIN {printf "%.*f", d, v * k}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.4g", a / b; else print "nan"}'; }
+# verdict VALUE LIMIT: "met" when VALUE <= LIMIT
+verdict() { awk -v v="$1" -v l="$2" 'BEGIN {print (v != "nan" && v <= l) ? "met" : "MISSED"}'; }
+
+# ---- drawing benchmarks ----------------------------------------------------------------------------
+field_benchmarks() {
+    local csv=$E2E_TMP/field.csv
+    echo "== field_bench (10 repetitions)"
+    QT_QPA_PLATFORM=offscreen "$FIELD" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+        --benchmark_out="$csv" --benchmark_out_format=csv || {
+        echo "field_bench failed" >&2
+        return 1
+    }
+    # real time of an aggregate, in ms, from the CSV (name,iterations,real_time,cpu_time,time_unit,...)
+    agg() {
+        awk -F, -v pre="\"$1" -v suf="_$2\"" '
+            index($1, pre) == 1 && substr($1, length($1) - length(suf) + 1) == suf {
+                f = ($5 == "ns") ? 1e-6 : ($5 == "us") ? 1e-3 : ($5 == "s") ? 1e3 : 1
+                printf "%.6f", $3 * f; exit }' "$csv"
+    }
+    local m s fl r
+    m=$(agg BM_BoxPaint median); s=$(agg BM_BoxPaint stddev); fl=$(agg BM_CanvasMemcpy median)
+    r=$(ratio "$m" "$fl")
+    row "full repaint of the field (boxPaint)" "$(fmt "$m" 1 1000) µs" "±$(fmt "$s" 1 1000) µs" \
+        "$(fmt "$fl" 1 1000) µs (one memcpy of the canvas)" "$r" "≤ 8 × floor: $(verdict "$r" 8)"
+    m=$(agg BM_SweepFrame300Cells median); s=$(agg BM_SweepFrame300Cells stddev); r=$(ratio "$m" 50)
+    row "one sweep frame, 300 cells (drawing)" "$(fmt "$m" 1 1000) µs" "±$(fmt "$s" 1 1000) µs" "50 ms (wait after it)" \
+        "$r" "< 0.05: $(verdict "$r" 0.05)"
+    m=$(agg BM_PlaceFrame9Stones median); s=$(agg BM_PlaceFrame9Stones stddev); r=$(ratio "$m" 10)
+    row "one placing frame, 9 stones (drawing)" "$(fmt "$m" 2 1000) µs" "±$(fmt "$s" 2 1000) µs" "10 ms (wait after it)" \
+        "$r" "< 0.05: $(verdict "$r" 0.05)"
+    m=$(agg BM_PlacePieceWhole median); s=$(agg BM_PlacePieceWhole stddev); r=$(ratio "$m" 100)
+    row "PlacePiece, whole effect" "$(fmt "$m" 2) ms" "±$(fmt "$s" 2) ms" "100 ms (nominal)" "$r" \
+        "≤ 1.05: $(verdict "$r" 1.05)"
+    m=$(agg BM_SweepBoardWhole median); s=$(agg BM_SweepBoardWhole stddev); r=$(ratio "$m" 1700)
+    row "SweepBoard, whole effect" "$(fmt "$m" 1) ms" "±$(fmt "$s" 1) ms" "1700 ms (nominal)" "$r" \
+        "≤ 1.05: $(verdict "$r" 1.05)"
+}
+
+# ---- the whole program -----------------------------------------------------------------------------
+# One watched start: prints "map_ms hwm_kb"; a fresh settings folder each time.
+watched_start() {
+    local title=$1 prog=$2 cfg out
+    cfg=$(mktemp -d "$E2E_TMP/cfg.XXXXXX")
+    out=$(XDG_CONFIG_HOME=$cfg PARZELLA_EXPLODE_PAUSE_MS=0 "$WATCH" --title "$title" --hold 2 -- "$prog" \
+        2>>"$E2E_TMP/programs.log") || return 1
+    rm -rf "$cfg"
+    sed -E 's/.*map_ms=([0-9.]+).*hwm_kb=([0-9]+).*/\1 \2/' <<<"$out"
+}
+
+# utime+stime of a process in clock ticks
+cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
+now_s() { date +%s.%N; }
+
+startup_and_memory() {
+    echo "== start-up and peak memory: $RUNS rounds of game and floor (after one warm-up round)"
+    local i g f gs=() gm=() fs=() fm=()
+    for i in $(seq 0 "$RUNS"); do
+        g=$(watched_start "$MAIN_TITLE" "$GAME") || { echo "the game's window did not appear" >&2; return 1; }
+        f=$(watched_start "$FLOOR_TITLE" "$FLOOR") || { echo "the floor's window did not appear" >&2; return 1; }
+        [ "$i" = 0 ] && continue # warm-up: page cache, font cache, the X server's first clients
+        read -r gs[i] gm[i] <<<"$g"
+        read -r fs[i] fm[i] <<<"$f"
+        printf '  round %2d: game %7.2f ms %6d kB   floor %7.2f ms %6d kB\n' "$i" "${gs[i]}" "${gm[i]}" \
+            "${fs[i]}" "${fm[i]}"
+    done
+    local gmed fmed r
+    gmed=$(printf '%s\n' "${gs[@]}" | median); fmed=$(printf '%s\n' "${fs[@]}" | median)
+    r=$(ratio "$gmed" "$fmed")
+    row "start-up: exec to main window mapped (effect pauses 0)" "$(fmt "$gmed" 1) ms" \
+        "$(printf '%s\n' "${gs[@]}" | minmax) ms" "$(fmt "$fmed" 1) ms ($(printf '%s\n' "${fs[@]}" | minmax))" \
+        "$r" "≤ 1.3 × floor: $(verdict "$r" 1.3)"
+    gmed=$(printf '%s\n' "${gm[@]}" | median); fmed=$(printf '%s\n' "${fm[@]}" | median)
+    r=$(ratio "$gmed" "$fmed")
+    row "peak memory 2 s after mapping (VmHWM)" "$(fmt "$gmed" 1 0.0009765625) MiB" \
+        "$(printf '%s\n' "${gm[@]}" | awk '{printf "%.1f\n", $1 / 1024}' | minmax) MiB" \
+        "$(fmt "$fmed" 1 0.0009765625) MiB" "$r" "≤ 1.4 × floor: $(verdict "$r" 1.4)"
+}
+
+cpu_idle_level() {
+    echo "== CPU while a level runs untouched: $CPU_RUNS runs of $CPU_SECONDS s, the floor beside it"
+    local run hz gp fp main info g0 g1 f0 f1 t0 t1 gpc fpc gc=() fc=() shot0 shot1 moved
+    hz=$(getconf CLK_TCK)
+    for run in $(seq 1 "$CPU_RUNS"); do
+        XDG_CONFIG_HOME=$(mktemp -d "$E2E_TMP/cfg.XXXXXX") "$FLOOR" 2>>"$E2E_TMP/programs.log" &
+        fp=$!
+        E2E_PIDS+=("$fp")
+        e2e_wait_window "$FLOOR_TITLE" >/dev/null || { echo "no floor window" >&2; return 1; }
+        XDG_CONFIG_HOME=$(mktemp -d "$E2E_TMP/cfg.XXXXXX") PARZELLA_EXPLODE_PAUSE_MS=0 "$GAME" \
+            2>>"$E2E_TMP/programs.log" &
+        gp=$!
+        E2E_PIDS+=("$gp")
+        main=$(e2e_wait_window "$MAIN_TITLE") || { echo "no main window" >&2; return 1; }
+        info=$(e2e_wait_window "$INFO_TITLE") || { echo "no info dialog" >&2; return 1; }
+        sleep 0.5
+        xdotool windowactivate --sync "$info" key Return
+        e2e_wait_gone "$INFO_TITLE" || { echo "the info dialog stayed" >&2; return 1; }
+        sleep 2
+        e2e_geometry "$main"
+        shot0=$E2E_TMP/cpu0.png shot1=$E2E_TMP/cpu1.png
+        import -window root -crop "520x31+$WX+$((WY + 31))" "$shot0"
+        g0=$(cpu_ticks "$gp"); f0=$(cpu_ticks "$fp"); t0=$(now_s)
+        sleep "$CPU_SECONDS"
+        g1=$(cpu_ticks "$gp"); f1=$(cpu_ticks "$fp"); t1=$(now_s)
+        import -window root -crop "520x31+$WX+$((WY + 31))" "$shot1"
+        # The time bar must have moved, or the clock was not running and the figure means nothing.
+        moved=$(compare -metric AE "$shot0" "$shot1" null: 2>&1 | cut -d' ' -f1)
+        kill -KILL "$gp" "$fp" 2>/dev/null # the game's audio library catches SIGTERM
+        wait "$gp" "$fp" 2>/dev/null
+        [ "${moved:-0}" != 0 ] || { echo "the time bar did not move: the clock was not running" >&2; return 1; }
+        gpc=$(awk -v a="$g0" -v b="$g1" -v t0="$t0" -v t1="$t1" -v hz="$hz" 'BEGIN {printf "%.3f", 100 * (b - a) / hz / (t1 - t0)}')
+        fpc=$(awk -v a="$f0" -v b="$f1" -v t0="$t0" -v t1="$t1" -v hz="$hz" 'BEGIN {printf "%.3f", 100 * (b - a) / hz / (t1 - t0)}')
+        gc+=("$gpc"); fc+=("$fpc")
+        printf '  run %d: game %s%% (%d ticks)   floor %s%% (%d ticks)   over %.1f s, time bar changed in %s px\n' \
+            "$run" "$gpc" $((g1 - g0)) "$fpc" $((f1 - f0)) "$(awk -v a="$t0" -v b="$t1" 'BEGIN {print b - a}')" "$moved"
+    done
+    local gmed fmed
+    gmed=$(printf '%s\n' "${gc[@]}" | median); fmed=$(printf '%s\n' "${fc[@]}" | median)
+    row "CPU, level running untouched ${CPU_SECONDS} s (clock, banner)" "$(fmt "$gmed" 2) % of one core" \
+        "$(printf '%s\n' "${gc[@]}" | minmax) % ($CPU_RUNS runs)" "$(fmt "$fmed" 2) %" "—" \
+        "< 1 %: $(verdict "$gmed" 0.999)"
+}
+
+status=0
+if [ -z "${SKIP_FIELD:-}" ]; then
+    field_benchmarks || status=1
+fi
+if [ -z "${SKIP_PROGRAM:-}" ]; then
+    for f in "$GAME" "$FLOOR" "$WATCH"; do
+        [ -x "$f" ] || { echo "missing $f (configure with -DPARZELLA_BENCH=ON and build)" >&2; exit 2; }
+    done
+    e2e_start_display
+    startup_and_memory || status=1
+    cpu_idle_level || status=1
+fi
+
+echo
+echo "| figure | median | spread | floor | ratio | goal |"
+echo "|---|---|---|---|---|---|"
+printf '%s\n' "${ROWS[@]}"
+echo
+echo "spread: ± one standard deviation over 10 repetitions (field_bench), min–max over the runs (whole program)"
+exit $status

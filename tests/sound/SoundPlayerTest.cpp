@@ -272,26 +272,41 @@ TEST_F(DummyDevice, AFileCutShortLoadsOnlyWhatItHolds) {
         ASSERT_TRUE(player->load(5, wav.data(), HeaderBytes + kept));
         EXPECT_EQ(player->cueBytes(5), kept * 2);
     }
+    // So does a data chunk that claims far more than the file holds.
+    Bytes claims = wav;
+    put32(claims, 40, 0x10000000);
+    ASSERT_TRUE(load(*player, 5, claims));
+    EXPECT_EQ(player->cueBytes(5), 300u * 2);
 }
 
 // Damaged copies of valid cues: whatever loads is whole frames and plays whole; nothing crashes.
+// Size fields get values up to twice the image: SDL allocates whatever a data chunk claims, and
+// gigabytes a round would make the run crawl under AddressSanitizer (one such claim is in the
+// cut-short test).
 TEST_F(DummyDevice, FuzzedWaveImagesNeverCrashAndPlayWhatTheyLoad) {
     const unsigned seed = 20250;
     std::mt19937 rng(seed);
     const int rates[] = {11025, 11111, 22050};
+    const std::size_t sizeFields[] = {4, 16, 40};
     const std::size_t frameBytes = static_cast<std::size_t>(player->outputBytesPerFrame());
     int loaded = 0;
     for (int round = 0; round < 2000; ++round) {
         Bytes wav = toneWav(rates[rng() % 3], rng() % 400);
         const int mutations = 1 + static_cast<int>(rng() % 4);
         for (int m = 0; m < mutations; ++m) {
-            switch (rng() % 3) {
-            case 0: // a byte of the header
-                wav[rng() % HeaderBytes] = static_cast<std::uint8_t>(rng());
+            const std::size_t field = sizeFields[rng() % 3];
+            switch (rng() % 4) {
+            case 0: { // any header byte but the high half of the data size
+                const std::size_t at = rng() % (HeaderBytes - 2);
+                if (at < wav.size()) wav[at] = static_cast<std::uint8_t>(rng());
                 break;
-            case 1: // a chunk size or rate field
-                put32(wav, std::vector<std::size_t>{4, 16, 24, 28, 40}[rng() % 5],
-                      static_cast<std::uint32_t>(rng()));
+            }
+            case 1:
+                if (field + 4 <= wav.size())
+                    put32(wav, field, static_cast<std::uint32_t>(rng() % (2 * wav.size() + 64)));
+                break;
+            case 2: // the sample rate
+                if (28 <= wav.size()) put32(wav, 24, static_cast<std::uint32_t>(rng()));
                 break;
             default:
                 wav.resize(rng() % (wav.size() + 1));

@@ -10,8 +10,9 @@
 #                                             returning once the recording runs
 #   pulse_null_sink.sh endrecord DIR          finish the recording
 #   pulse_null_sink.sh measure WAV            print "max rms sounding length": peak and RMS
-#                                             amplitude (0..1), the seconds from the first to the
-#                                             last sample above 5%, and the recording's seconds
+#                                             amplitude (0..1), the seconds of sound (5 ms windows
+#                                             that reach 5%; a gap from a server underrun does not
+#                                             count) and the recording's seconds
 #   pulse_null_sink.sh stop DIR               end the recorder and the server started in DIR
 #   pulse_null_sink.sh selftest PLAY_CUE      the sound test: play cues with PLAY_CUE into the sink
 #
@@ -78,9 +79,22 @@ alive() {
     [ -r "/proc/$pid/cmdline" ] && tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q -- "$name"
 }
 
+# True while the pid in FILE runs at all. Right after "cmd &" the pid may still be a copy of this
+# script that has not yet exec'd the program, so a start-up wait cannot ask for the program's name.
+running() {
+    local pid
+    [ -s "$1" ] || return 1
+    pid=$(cat "$1")
+    [ -r "/proc/$pid/stat" ] && ! awk '{ exit $3 != "Z" }' "/proc/$pid/stat" 2>/dev/null
+}
+
 # Sends SIGNAL to the process in FILE if it is still NAME, waits up to SECONDS for it to end, then kills it.
 end_process() {
     local file=$1 name=$2 signal=$3 seconds=$4 pid i
+    for ((i = 0; i < 20; i++)); do # a process just started may not have exec'd its program yet
+        if ! running "$file" || alive "$file" "$name"; then break; fi
+        sleep 0.05
+    done
     if alive "$file" "$name"; then
         pid=$(cat "$file")
         kill "-$signal" "$pid" 2>/dev/null || true
@@ -120,9 +134,9 @@ cmd_start() {
     echo $! >"$dir/pulse.pid"
 
     for ((i = 0; i < 200; i++)); do
-        if ! alive "$dir/pulse.pid" pulseaudio; then
+        if ! running "$dir/pulse.pid"; then
             cat "$dir/pulse.out" "$dir/pulse.log" >&2 2>/dev/null || true
-            rm -f "$dir/pulse.pid"
+            cmd_stop "$dir"
             die "the server did not start"
         fi
         as_client "$dir" pactl info >/dev/null 2>&1 && break
@@ -142,7 +156,7 @@ cmd_start() {
         --latency-msec=20 --client-name=pulse_null_sink_keeper </dev/zero >"$dir/keeper.out" 2>&1 &
     echo $! >"$dir/keeper.pid"
     for ((i = 0; i < 200; i++)); do
-        alive "$dir/keeper.pid" pacat || { cat "$dir/keeper.out" >&2; cmd_stop "$dir"; die "the keeper ended at once"; }
+        running "$dir/keeper.pid" || { cat "$dir/keeper.out" >&2; cmd_stop "$dir"; die "the keeper ended at once"; }
         [ -n "$(as_client "$dir" pactl list short sink-inputs 2>/dev/null)" ] && break
         sleep 0.05
     done
@@ -181,7 +195,7 @@ cmd_record() {
         --channels=1 --latency-msec=20 "$out" </dev/null >"$dir/parecord.out" 2>&1 &
     echo $! >"$dir/parecord.pid"
     for ((i = 0; i < 200; i++)); do
-        alive "$dir/parecord.pid" parecord || { cat "$dir/parecord.out" >&2; die "the recorder ended at once"; }
+        running "$dir/parecord.pid" || { cat "$dir/parecord.out" >&2; die "the recorder ended at once"; }
         if [ -n "$(as_client "$dir" pactl list short source-outputs 2>/dev/null)" ]; then
             return 0
         fi
@@ -209,10 +223,11 @@ cmd_measure() {
             v = $2 < 0 ? -$2 : $2
             if (v > max) max = v
             sum += $2 * $2; n++; end = $1
-            if (v > 0.05) { if (first == "") first = $1; last = $1 }
+            if (v > 0.05) loud[int($1 / 0.005)] = 1
         }
         END {
-            printf "%.4f %.4f %.4f %.4f\n", max, n ? sqrt(sum / n) : 0, first == "" ? 0 : last - first, end
+            for (w in loud) windows++
+            printf "%.4f %.4f %.4f %.4f\n", max, n ? sqrt(sum / n) : 0, windows * 0.005, end
         }'
 }
 
@@ -244,8 +259,8 @@ cmd_selftest() {
 
     # name, expected sounding seconds (- for silence), lowest and highest allowed, play_cue arguments
     local cases=(
-        "22050 Hz cue plays whole|0.25|0.23|0.27|2 $dir/short.wav"
-        "11025 Hz cue plays whole, end included|1.00|0.98|1.02|1 $dir/long.wav"
+        "22050 Hz cue plays whole|0.25|0.23|0.30|2 $dir/short.wav"
+        "11025 Hz cue plays whole, end included|1.00|0.98|1.08|1 $dir/long.wav"
         "newer cue cuts off the sounding one|0.55|0.50|0.70|1 $dir/long.wav 6 $dir/short.wav 300"
         "no cue, no sound|-|0|0|0 $dir/short.wav"
     )

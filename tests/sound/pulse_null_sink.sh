@@ -9,17 +9,17 @@
 #   pulse_null_sink.sh record DIR OUT.wav     record the sink into OUT.wav in the background,
 #                                             returning once the recording runs
 #   pulse_null_sink.sh endrecord DIR          finish the recording
-#   pulse_null_sink.sh measure WAV            print "max rms sounding length": peak and RMS
-#                                             amplitude (0..1), the seconds of sound (5 ms windows
-#                                             that reach 5%; a gap from a server underrun does not
-#                                             count) and the recording's seconds
+#   pulse_null_sink.sh measure WAV            print "max rms sounding": peak and RMS amplitude
+#                                             (0..1) and the seconds of sound (5 ms windows that
+#                                             reach 5%; a gap from a server underrun does not count)
+#   pulse_null_sink.sh length WAV             print the recording's seconds
 #   pulse_null_sink.sh stop DIR               end the recorder and the server started in DIR
 #   pulse_null_sink.sh selftest PLAY_CUE      the sound test: play cues with PLAY_CUE into the sink
 #
 # A test of the game does, for example:
 #   eval "$(pulse_null_sink.sh start "$dir" $$ | sed 's/^/export /')"
 #   pulse_null_sink.sh record "$dir" "$dir/out.wav"; ...click...; pulse_null_sink.sh endrecord "$dir"
-#   read -r max rms sounding length < <(pulse_null_sink.sh measure "$dir/out.wav")
+#   read -r max rms sounding < <(pulse_null_sink.sh measure "$dir/out.wav")
 #   pulse_null_sink.sh stop "$dir"
 #
 # Exit status 77 means PulseAudio is not installed (the test is skipped); anything else non-zero is
@@ -222,13 +222,20 @@ cmd_measure() {
         {
             v = $2 < 0 ? -$2 : $2
             if (v > max) max = v
-            sum += $2 * $2; n++; end = $1
+            sum += $2 * $2; n++
             if (v > 0.05) loud[int($1 / 0.005)] = 1
         }
         END {
             for (w in loud) windows++
-            printf "%.4f %.4f %.4f %.4f\n", max, n ? sqrt(sum / n) : 0, windows * 0.005, end
+            printf "%.4f %.4f %.4f\n", max, n ? sqrt(sum / n) : 0, windows * 0.005
         }'
+}
+
+cmd_length() {
+    need_sox
+    local wav=${1:?no recording given}
+    [ -s "$wav" ] || die "no recording in $wav"
+    soxi -D "$wav"
 }
 
 cmd_stop() {
@@ -277,7 +284,8 @@ cmd_selftest() {
             continue
         fi
         cmd_endrecord "$dir"
-        read -r max rms sounding length < <(cmd_measure "$dir/rec.wav")
+        read -r max rms sounding < <(cmd_measure "$dir/rec.wav")
+        length=$(cmd_length "$dir/rec.wav")
         echo "$name: max $max, rms $rms, sounding $sounding s (expected $expected s) in $length s"
         if [ "$expected" = - ]; then
             # The recording must cover the run, or silence would prove nothing.
@@ -300,6 +308,7 @@ env) shift; cmd_env "$@" ;;
 record) shift; cmd_record "$@" ;;
 endrecord) shift; cmd_endrecord "$@" ;;
 measure) shift; cmd_measure "$@" ;;
+length) shift; cmd_length "$@" ;;
 stop) shift; cmd_stop "$@" ;;
 selftest) shift; cmd_selftest "$@" ;;
 *)

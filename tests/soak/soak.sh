@@ -2,13 +2,16 @@
 # Steady running: a bot plays random commands through the real game under Xvfb with openbox for a
 # while, answers every dialog, and quits at the end through the game's own questions.
 #
-#   soak.sh PARZELLA_BIN [SECONDS]        (or SOAK_SECONDS; default 600; SOAK_SEED repeats a run)
+#   soak.sh PARZELLA_BIN [SECONDS]        (or SOAK_SECONDS; default 600)
+#
+# SOAK_SEED repeats the bot's choices (which dialogs come up still depends on timing); E2E_KEEP=1 keeps
+# the screenshot taken before quitting, the settings and the game's error output.
 #
 # Fails when the game dies, when it does not end cleanly after quitting, when a sanitizer reports
 # anything (leaks found only in system libraries are suppressed by lsan.supp next to this script), or,
 # in runs of three minutes or more, when its memory grows: the median VmRSS of the last minute may be at
 # most 5% above the median of the second minute (the first minute is warm-up). VmRSS is sampled every
-# 10 s and the series is printed.
+# 10 s and the series is printed. In a sanitized build the memory trend is printed but not judged.
 set -uo pipefail
 PARZELLA_BIN=$(realpath "${1:?path to the parzella binary}")
 DURATION=${2:-${SOAK_SECONDS:-600}}
@@ -36,6 +39,12 @@ alive() { kill -0 "$GAME_PID" 2>/dev/null; }
 x() { timeout 10 xdotool "$@" >/dev/null 2>&1; }
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$GAME_PID/status" 2>/dev/null; }
 rand() { echo $((RANDOM % $1)); }
+# A key to the main window. Activation waits briefly: while one of the game's modal dialogs is up the
+# window manager keeps the focus there, and the key then goes to the dialog, as a player's would.
+key_main() {
+    timeout 3 xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+    x key "$1"
+}
 
 ACTIONS=0 DIALOGS=0 NAMES=0 UNKNOWN=0
 declare -A DONE=() # commands by kind
@@ -119,10 +128,10 @@ act() {
         did "right click${down[1]:+ with $(printf '%s' "${down[*]}" | sed 's/keydown //g; s/ /+/g')}"
     elif [ "$r" -lt 70 ]; then
         key=F$((5 + $(rand 5))) # F5..F9; giving up (F10) is rarer, below
-        x windowactivate --sync "$MAIN" key "$key"
+        key_main "$key"
         did "$key"
     elif [ "$r" -lt 71 ]; then
-        x windowactivate --sync "$MAIN" key F10
+        key_main F10
         did F10
     elif [ "$r" -lt 86 ]; then
         local b=(left right horiz vert Blast left right horiz vert Blast GiveUp)
@@ -182,7 +191,7 @@ done
 # Quit as a player does: Alt+F4, then every question and the farewell answered with Return.
 answer_dialogs
 e2e_shot "$E2E_TMP/before-quit.png"
-x windowactivate --sync "$MAIN" key alt+F4
+key_main alt+F4
 for i in $(seq 1 150); do
     alive || break
     sleep 0.2
@@ -214,7 +223,11 @@ fi
     status=1
 }
 
-if [ "$DURATION" -ge 180 ]; then
+if [ $SANITIZED = 1 ] && [ -z "${SOAK_JUDGE_MEMORY:-}" ]; then
+    # AddressSanitizer holds freed blocks in its quarantine (256 MB by default), so the resident size
+    # climbs whatever the game does; LeakSanitizer judges leaks in this build instead.
+    echo "soak: memory trend not judged in a sanitized build (SOAK_JUDGE_MEMORY=1 judges it anyway)"
+elif [ "$DURATION" -ge 180 ]; then
     base=$(for i in "${!TIMES[@]}"; do [ "${TIMES[i]}" -gt 60 ] && [ "${TIMES[i]}" -le 120 ] && echo "${RSS[i]}"; done | median)
     last=$(for i in "${!TIMES[@]}"; do [ "${TIMES[i]}" -gt $((DURATION - 60)) ] && echo "${RSS[i]}"; done | median)
     growth=$(awk -v a="$base" -v b="$last" 'BEGIN {printf "%.2f", 100 * (b - a) / a}')

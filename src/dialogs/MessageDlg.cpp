@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Placement.h"
+#include "game/Frontend.h"
 #include "game/Tongue.h"
 
 #include <QLabel>
@@ -33,6 +34,17 @@ void TMessageDlg::FormActivate() {
     if (OKBtn && !okTexts.german.isEmpty()) OKBtn->setText(german ? okTexts.german : okTexts.english);
     if (CancelBtn && !cancelTexts.german.isEmpty())
         CancelBtn->setText(german ? cancelTexts.german : cancelTexts.english);
+}
+
+void TMessageDlg::makeYesNoButtons() {
+    OKBtn = makeButton("OKBtn", QStringLiteral("Ja"), QStringLiteral(":/dialogs/yes.png"), QRect(40, 68, 77, 27),
+                       mrYes);
+    CancelBtn = makeButton("CancelBtn", QStringLiteral("Nein"), QStringLiteral(":/dialogs/no.png"),
+                           QRect(136, 68, 77, 27), mrCancel);
+    OKBtn->setDefault(true);
+    okTexts = {QStringLiteral("Ja"), QStringLiteral("Yes")};
+    cancelTexts = {QStringLiteral("Nein"), QStringLiteral("No")};
+    setActiveControl(OKBtn);
 }
 
 } // namespace parzella

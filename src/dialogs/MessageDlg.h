@@ -21,6 +21,8 @@ protected:
     // sizedToText: the label keeps its left and top and takes the size of its one line.
     TMessageDlg(QWidget* mainForm, const QRect& labelBounds, bool bold, bool sizedToText, Texts message);
     void FormActivate() override;
+    // The Yes (default) and No buttons of the two questions.
+    void makeYesNoButtons();
 
     // The buttons' texts by language; an empty pair leaves the button's text as it is.
     Texts okTexts;

@@ -27,7 +27,7 @@ MAIN_TITLE="Parzella V2.4 - Freeware"
 INFO_TITLE="Tamorin - Freeware-Info"
 FLOOR_TITLE="Parzella floor"
 
-PARZELLA_BIN=$GAME
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/lib.sh
 . "$HERE/../tests/e2e/lib.sh"
 trap e2e_cleanup EXIT
 ROWS=()
@@ -100,8 +100,8 @@ startup_and_memory() {
         g=$(watched_start "$MAIN_TITLE" "$GAME") || { echo "the game's window did not appear" >&2; return 1; }
         f=$(watched_start "$FLOOR_TITLE" "$FLOOR") || { echo "the floor's window did not appear" >&2; return 1; }
         [ "$i" = 0 ] && continue # warm-up: page cache, font cache, the X server's first clients
-        read -r gs[i] gm[i] <<<"$g"
-        read -r fs[i] fm[i] <<<"$f"
+        read -r "gs[i]" "gm[i]" <<<"$g"
+        read -r "fs[i]" "fm[i]" <<<"$f"
         printf '  round %2d: game %7.2f ms %6d kB   floor %7.2f ms %6d kB\n' "$i" "${gs[i]}" "${gm[i]}" \
             "${fs[i]}" "${fm[i]}"
     done

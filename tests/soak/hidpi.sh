@@ -6,8 +6,9 @@
 #
 #   hidpi.sh PARZELLA_BIN SOURCE_DIR        (E2E_KEEP=1 keeps the screenshot)
 set -uo pipefail
-PARZELLA_BIN=${1:?path to the parzella binary}
+export PARZELLA_BIN=${1:?path to the parzella binary}
 SOURCE_DIR=${2:?source directory}
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 . "$(dirname "$0")/../e2e/lib.sh"
 trap e2e_cleanup EXIT
 CELLS="$SOURCE_DIR/resources/art/cells.png"
@@ -16,13 +17,13 @@ SCALE=2
 
 # As e2e_start_display, with a screen that holds the doubled window.
 start_big_display() {
-    local n i
+    local n
     for n in $(seq 141 190); do
         if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
             Xvfb ":$n" -screen 0 2048x1536x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
             E2E_PIDS+=($!)
             export DISPLAY=":$n"
-            for i in $(seq 1 100); do
+            for _ in $(seq 1 100); do
                 xdpyinfo >/dev/null 2>&1 && break
                 sleep 0.1
             done
@@ -52,7 +53,9 @@ xdotool windowactivate --sync "$info" key Return
 e2e_wait_gone "Tamorin - Freeware-Info" || fail "info dialog did not close"
 sleep 0.5
 e2e_geometry "$main"
-[ "$WW" = $((520 * SCALE)) ] && [ "$WH" = $((406 * SCALE)) ] || fail "client size ${WW}x${WH}, expected doubled 520x406"
+if [ "$WW" != $((520 * SCALE)) ] || [ "$WH" != $((406 * SCALE)) ]; then
+    fail "client size ${WW}x${WH}, expected doubled 520x406"
+fi
 SHOT=$E2E_TMP/hidpi.png
 e2e_shot "$SHOT"
 [ -n "${E2E_KEEP:-}" ] && echo "screenshot: $SHOT"

@@ -17,11 +17,23 @@ PARZELLA_BIN=$(realpath "${1:?path to the parzella binary}")
 DURATION=${2:-${SOAK_SECONDS:-600}}
 SEED=${SOAK_SEED:-$((($(date +%s) + $$) % 32768))}
 HERE=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 . "$HERE/../e2e/lib.sh"
-trap e2e_cleanup EXIT
+# The game's settings and error output live in a folder of the soak's own, away from any clean-up of
+# the end-to-end tests' folders: a lost error output would hide a sanitizer's report.
+SOAK_TMP=$(mktemp -d /tmp/parzella-soak.XXXXXX)
+export XDG_CONFIG_HOME=$SOAK_TMP/config XDG_RUNTIME_DIR=$SOAK_TMP/runtime
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+SETTINGS=$XDG_CONFIG_HOME/Zerebrix/Parzella/V2.conf
+soak_cleanup() {
+    e2e_cleanup
+    [ -n "${E2E_KEEP:-}" ] || rm -rf "$SOAK_TMP"
+}
+trap soak_cleanup EXIT
 
 MAIN_TITLE="Parzella V2.4 - Freeware"
-GAME_LOG=$E2E_TMP/game.stderr
+GAME_LOG=$SOAK_TMP/game.stderr
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$HERE/lsan.supp:print_suppressions=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
@@ -47,12 +59,12 @@ key_main() {
 }
 
 ACTIONS=0 DIALOGS=0 NAMES=0 UNKNOWN=0
-declare -A DONE=() # commands by kind
+declare -A KINDS=() # commands by kind
 # Answers every dialog of the game that is up (Return; a name typed into the best-scores dialog now
 # and then). Tooltips and the opening effect's outlines have no title and are left alone.
 answer_dialogs() {
-    local round id name answered
-    for round in $(seq 1 20); do
+    local id name answered
+    for _ in $(seq 1 20); do
         answered=0
         for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
             name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
@@ -108,7 +120,10 @@ button() {
     esac
 }
 board_point() { BX=$((20 + $(rand 400))) BY=$((31 + 40 + $(rand 300))); }
-did() { DONE[$1]=$((${DONE[$1]:-0} + 1)) LAST_KIND=$1; }
+did() {
+    KINDS["$1"]=$((${KINDS["$1"]:-0} + 1))
+    LAST_KIND=$1
+}
 
 # One random command, weighted towards playing: placing, turning, mirroring, discarding.
 act() {
@@ -134,32 +149,32 @@ act() {
         key_main F10
         did F10
     elif [ "$r" -lt 86 ]; then
-        local b=(left right horiz vert Blast left right horiz vert Blast GiveUp)
-        b=${b[$(rand ${#b[@]})]}
+        local field=(left right horiz vert Blast left right horiz vert Blast GiveUp) b
+        b=${field[$(rand ${#field[@]})]}
         button "$b"
-        did "$b"
+        did "${b}Btn"
     elif [ "$r" -lt 90 ]; then
         button Pause
         sleep 0.$((1 + $(rand 9)))
         button Pause
-        did "Pause+resume"
+        did "PauseBtn, resume"
     elif [ "$r" -lt 93 ]; then
         button New
-        did New
+        did NewBtn
     elif [ "$r" -lt 96 ]; then
         button Back
-        did Back
+        did BackBtn
     else
-        local b=(HighScore Tongue Info Sound)
-        b=${b[$(rand ${#b[@]})]}
+        local small=(HighScore Tongue Info Sound) b
+        b=${small[$(rand ${#small[@]})]}
         button "$b"
-        did "$b"
+        did "${b}Btn"
     fi
     ACTIONS=$((ACTIONS + 1))
 }
 
 e2e_start_display
-"$PARZELLA_BIN" >"$E2E_TMP/game.stdout" 2>"$GAME_LOG" &
+"$PARZELLA_BIN" >"$SOAK_TMP/game.stdout" 2>"$GAME_LOG" &
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")
 MAIN=$(e2e_wait_window "$MAIN_TITLE") || soak_fail "the main window did not appear"
@@ -190,7 +205,7 @@ done
 
 # Quit as a player does: Alt+F4, then every question and the farewell answered with Return.
 answer_dialogs
-e2e_shot "$E2E_TMP/before-quit.png"
+e2e_shot "$SOAK_TMP/before-quit.png"
 key_main alt+F4
 for i in $(seq 1 150); do
     alive || break
@@ -202,13 +217,14 @@ wait "$GAME_PID"
 RC=$?
 
 echo "soak: $ACTIONS commands, $DIALOGS dialogs answered ($NAMES names typed, $UNKNOWN unexpected windows)"
-echo "soak: commands by kind: $(for k in "${!DONE[@]}"; do printf '%s %s, ' "$k" "${DONE[$k]}"; done | sort | sed 's/, $//')"
+echo "soak: commands by kind: $(for k in "${!KINDS[@]}"; do printf '%s %s, ' "$k" "${KINDS[$k]}"; done | sort | sed 's/, $//')"
 echo "soak: best scores stored: $(grep -E '^player[0-9]=' "$SETTINGS" 2>/dev/null | cut -d= -f2- | tr -d '"' | paste -sd';')"
 echo "soak: VmRSS every 10 s (seconds: kB)"
 for i in "${!TIMES[@]}"; do printf '  %4d: %s\n' "${TIMES[i]}" "${RSS[i]}"; done
 median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print int((v[NR / 2] + v[NR / 2 + 1]) / 2)}'; }
 
 status=0
+[ -f "$GAME_LOG" ] || soak_fail "the game's error output $GAME_LOG is gone: nothing to judge"
 if grep -q -E 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: [A-Za-z]+Sanitizer' "$GAME_LOG"; then
     echo "FAIL: sanitizer report in the game's error output:" >&2
     grep -E -A30 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$GAME_LOG" | head -n 120 >&2
@@ -239,6 +255,6 @@ elif [ "$DURATION" -ge 180 ]; then
 else
     echo "soak: memory trend not judged (a run of under three minutes has no steady part)"
 fi
-[ -n "${E2E_KEEP:-}" ] && echo "soak: screenshot before quitting: $E2E_TMP/before-quit.png, settings: $SETTINGS"
+[ -n "${E2E_KEEP:-}" ] && echo "soak: kept in $SOAK_TMP: before-quit.png, game.stderr, the settings"
 [ $status = 0 ] || fail "soak failed (seed $SEED)"
 echo "soak: ok"

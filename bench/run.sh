@@ -29,7 +29,13 @@ FLOOR_TITLE="Parzella floor"
 
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/lib.sh
 . "$HERE/../tests/e2e/lib.sh"
-trap e2e_cleanup EXIT
+BENCH_TMP=$(mktemp -d /tmp/parzella-bench.XXXXXX)
+# shellcheck disable=SC2317 # run by the trap
+bench_cleanup() {
+    e2e_cleanup
+    rm -rf "$BENCH_TMP"
+}
+trap bench_cleanup EXIT
 ROWS=()
 
 # median of the numbers on stdin (the mean of the middle two for an even count)
@@ -45,7 +51,7 @@ verdict() { awk -v v="$1" -v l="$2" 'BEGIN {print (v != "nan" && v <= l) ? "met"
 
 # ---- drawing benchmarks ----------------------------------------------------------------------------
 field_benchmarks() {
-    local csv=$E2E_TMP/field.csv
+    local csv=$BENCH_TMP/field.csv
     echo "== field_bench (10 repetitions)"
     QT_QPA_PLATFORM=offscreen "$FIELD" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
         --benchmark_out="$csv" --benchmark_out_format=csv || {
@@ -80,11 +86,12 @@ field_benchmarks() {
 
 # ---- the whole program -----------------------------------------------------------------------------
 # One watched start: prints "map_ms hwm_kb"; a fresh settings folder each time.
+# PAUSE is the opening effect's pause (0: the effect's work without its waits, -1: no effect at all).
 watched_start() {
-    local title=$1 prog=$2 cfg out
-    cfg=$(mktemp -d "$E2E_TMP/cfg.XXXXXX")
-    out=$(XDG_CONFIG_HOME=$cfg PARZELLA_EXPLODE_PAUSE_MS=0 "$WATCH" --title "$title" --hold 2 -- "$prog" \
-        2>>"$E2E_TMP/programs.log") || return 1
+    local title=$1 prog=$2 pause=${3:-0} cfg out
+    cfg=$(mktemp -d "$BENCH_TMP/cfg.XXXXXX")
+    out=$(XDG_CONFIG_HOME=$cfg PARZELLA_EXPLODE_PAUSE_MS=$pause "$WATCH" --title "$title" --hold 2 -- "$prog" \
+        2>>"$BENCH_TMP/programs.log") || return 1
     rm -rf "$cfg"
     sed -E 's/.*map_ms=([0-9.]+).*hwm_kb=([0-9]+).*/\1 \2/' <<<"$out"
 }
@@ -95,15 +102,17 @@ now_s() { date +%s.%N; }
 
 startup_and_memory() {
     echo "== start-up and peak memory: $RUNS rounds of game and floor (after one warm-up round)"
-    local i g f gs=() gm=() fs=() fm=()
+    local i g f n gs=() gm=() fs=() fm=() ns=() nm=()
     for i in $(seq 0 "$RUNS"); do
         g=$(watched_start "$MAIN_TITLE" "$GAME") || { echo "the game's window did not appear" >&2; return 1; }
         f=$(watched_start "$FLOOR_TITLE" "$FLOOR") || { echo "the floor's window did not appear" >&2; return 1; }
+        n=$(watched_start "$MAIN_TITLE" "$GAME" -1) || { echo "the game's window did not appear" >&2; return 1; }
         [ "$i" = 0 ] && continue # warm-up: page cache, font cache, the X server's first clients
         read -r "gs[i]" "gm[i]" <<<"$g"
         read -r "fs[i]" "fm[i]" <<<"$f"
-        printf '  round %2d: game %7.2f ms %6d kB   floor %7.2f ms %6d kB\n' "$i" "${gs[i]}" "${gm[i]}" \
-            "${fs[i]}" "${fm[i]}"
+        read -r "ns[i]" "nm[i]" <<<"$n"
+        printf '  round %2d: game %7.2f ms %6d kB   floor %7.2f ms %6d kB   game without effect %7.2f ms %6d kB\n' \
+            "$i" "${gs[i]}" "${gm[i]}" "${fs[i]}" "${fm[i]}" "${ns[i]}" "${nm[i]}"
     done
     local gmed fmed r
     gmed=$(printf '%s\n' "${gs[@]}" | median); fmed=$(printf '%s\n' "${fs[@]}" | median)
@@ -111,6 +120,10 @@ startup_and_memory() {
     row "start-up: exec to main window mapped (effect pauses 0)" "$(fmt "$gmed" 1) ms" \
         "$(printf '%s\n' "${gs[@]}" | minmax) ms" "$(fmt "$fmed" 1) ms ($(printf '%s\n' "${fs[@]}" | minmax))" \
         "$r" "≤ 1.3 × floor: $(verdict "$r" 1.3)"
+    gmed=$(printf '%s\n' "${ns[@]}" | median)
+    r=$(ratio "$gmed" "$fmed")
+    row "(reference) start-up without the opening effect" "$(fmt "$gmed" 1) ms" \
+        "$(printf '%s\n' "${ns[@]}" | minmax) ms" "$(fmt "$fmed" 1) ms" "$r" "—"
     gmed=$(printf '%s\n' "${gm[@]}" | median); fmed=$(printf '%s\n' "${fm[@]}" | median)
     r=$(ratio "$gmed" "$fmed")
     row "peak memory 2 s after mapping (VmHWM)" "$(fmt "$gmed" 1 0.0009765625) MiB" \
@@ -123,12 +136,12 @@ cpu_idle_level() {
     local run hz gp fp main info g0 g1 f0 f1 t0 t1 gpc fpc gc=() fc=() shot0 shot1 moved
     hz=$(getconf CLK_TCK)
     for run in $(seq 1 "$CPU_RUNS"); do
-        XDG_CONFIG_HOME=$(mktemp -d "$E2E_TMP/cfg.XXXXXX") "$FLOOR" 2>>"$E2E_TMP/programs.log" &
+        XDG_CONFIG_HOME=$(mktemp -d "$BENCH_TMP/cfg.XXXXXX") "$FLOOR" 2>>"$BENCH_TMP/programs.log" &
         fp=$!
         E2E_PIDS+=("$fp")
         e2e_wait_window "$FLOOR_TITLE" >/dev/null || { echo "no floor window" >&2; return 1; }
-        XDG_CONFIG_HOME=$(mktemp -d "$E2E_TMP/cfg.XXXXXX") PARZELLA_EXPLODE_PAUSE_MS=0 "$GAME" \
-            2>>"$E2E_TMP/programs.log" &
+        XDG_CONFIG_HOME=$(mktemp -d "$BENCH_TMP/cfg.XXXXXX") PARZELLA_EXPLODE_PAUSE_MS=0 "$GAME" \
+            2>>"$BENCH_TMP/programs.log" &
         gp=$!
         E2E_PIDS+=("$gp")
         main=$(e2e_wait_window "$MAIN_TITLE") || { echo "no main window" >&2; return 1; }
@@ -138,7 +151,7 @@ cpu_idle_level() {
         e2e_wait_gone "$INFO_TITLE" || { echo "the info dialog stayed" >&2; return 1; }
         sleep 2
         e2e_geometry "$main"
-        shot0=$E2E_TMP/cpu0.png shot1=$E2E_TMP/cpu1.png
+        shot0=$BENCH_TMP/cpu0.png shot1=$BENCH_TMP/cpu1.png
         import -window root -crop "520x31+$WX+$((WY + 31))" "$shot0"
         g0=$(cpu_ticks "$gp"); f0=$(cpu_ticks "$fp"); t0=$(now_s)
         sleep "$CPU_SECONDS"

@@ -38,7 +38,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$HERE/lsan.supp:print_suppressions=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 SANITIZED=0
-ldd "$PARZELLA_BIN" 2>/dev/null | grep -q -E 'libasan|libubsan' && SANITIZED=1
+# grep reads all of ldd's output: with -q it would stop early, and pipefail would turn ldd's broken pipe
+# into a miss.
+ldd "$PARZELLA_BIN" 2>/dev/null | grep -E 'libasan|libubsan' >/dev/null && SANITIZED=1
 RANDOM=$SEED
 echo "soak: $DURATION s, seed $SEED, binary $PARZELLA_BIN$([ $SANITIZED = 1 ] && echo ' (sanitized)')"
 

@@ -29,6 +29,8 @@ FLOOR_TITLE="Parzella floor"
 
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/lib.sh
 . "$HERE/../tests/e2e/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../tests/soak/display.sh
+. "$HERE/../tests/soak/display.sh"
 BENCH_TMP=$(mktemp -d /tmp/parzella-bench.XXXXXX)
 # shellcheck disable=SC2317 # run by the trap
 bench_cleanup() {
@@ -183,7 +185,7 @@ if [ -z "${SKIP_PROGRAM:-}" ]; then
     for f in "$GAME" "$FLOOR" "$WATCH"; do
         [ -x "$f" ] || { echo "missing $f (configure with -DPARZELLA_BENCH=ON and build)" >&2; exit 2; }
     done
-    e2e_start_display
+    soak_start_display 1024x768
     startup_and_memory || status=1
     cpu_idle_level || status=1
 fi

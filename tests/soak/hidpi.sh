@@ -10,32 +10,12 @@ export PARZELLA_BIN=${1:?path to the parzella binary}
 SOURCE_DIR=${2:?source directory}
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 . "$(dirname "$0")/../e2e/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=display.sh
+. "$(dirname "$0")/display.sh"
 trap e2e_cleanup EXIT
 CELLS="$SOURCE_DIR/resources/art/cells.png"
 BACKS="$SOURCE_DIR/resources/art/backgrounds.png"
 SCALE=2
-
-# As e2e_start_display, with a screen that holds the doubled window.
-start_big_display() {
-    local n
-    for n in $(seq 141 190); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            Xvfb ":$n" -screen 0 2048x1536x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-            E2E_PIDS+=($!)
-            export DISPLAY=":$n"
-            for _ in $(seq 1 100); do
-                xdpyinfo >/dev/null 2>&1 && break
-                sleep 0.1
-            done
-            xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-            openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-            E2E_PIDS+=($!)
-            sleep 0.5
-            return 0
-        fi
-    done
-    fail "no free display"
-}
 
 # Number of pixels where an image differs from itself shrunk by dropping every other pixel and doubled
 # again: 0 exactly when every aligned 2 x 2 block is one colour.
@@ -44,7 +24,7 @@ blocky_diff() {
     compare -metric AE "$1" "$E2E_TMP/redoubled.png" null: 2>&1 | cut -d' ' -f1
 }
 
-start_big_display
+soak_start_display 2048x1536 # room for the doubled window
 QT_SCALE_FACTOR=$SCALE e2e_start_game
 main=$(e2e_wait_window "Parzella V2.4 - Freeware") || fail "main window did not appear"
 info=$(e2e_wait_window "Tamorin - Freeware-Info") || fail "the info dialog did not appear"

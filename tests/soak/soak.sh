@@ -19,6 +19,8 @@ SEED=${SOAK_SEED:-$((($(date +%s) + $$) % 32768))}
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 . "$HERE/../e2e/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=display.sh
+. "$HERE/display.sh"
 # The game's settings and error output live in a folder of the soak's own, away from any clean-up of
 # the end-to-end tests' folders: a lost error output would hide a sanitizer's report.
 SOAK_TMP=$(mktemp -d /tmp/parzella-soak.XXXXXX)
@@ -175,7 +177,7 @@ act() {
     ACTIONS=$((ACTIONS + 1))
 }
 
-e2e_start_display
+soak_start_display 1024x768
 "$PARZELLA_BIN" >"$SOAK_TMP/game.stdout" 2>"$GAME_LOG" &
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")

@@ -145,7 +145,7 @@ void WindowPlacement::explode(const QRect& target, int pauseMs) {
             shape.setMask(region);
             if (!shape.isVisible())
                 shape.show();
-            shape.repaint();
+            shape.update();
         }
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };

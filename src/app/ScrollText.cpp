@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace parzella {
@@ -15,8 +16,28 @@ ScrollText::ScrollText(QWidget* parent) : QWidget(parent) {
 
 void ScrollText::setLine(const QString& text) {
     text_ = text;
-    textWidth_ = QFontMetrics(font()).horizontalAdvance(text_);
+    renderLine();
     repaint();
+}
+
+void ScrollText::renderLine() {
+    // The line is laid out once; every step only copies it to its new place.
+    const QFontMetrics fm(font());
+    textWidth_ = fm.horizontalAdvance(text_);
+    const qreal dpr = devicePixelRatioF();
+    line_ = QPixmap(QSize(std::max(textWidth_, 1), std::max(fm.height(), 1)) * dpr);
+    line_.setDevicePixelRatio(dpr);
+    line_.fill(Qt::black);
+    QPainter p(&line_);
+    p.setPen(QColor(255, 255, 128));
+    p.setFont(font());
+    p.drawText(0, fm.ascent(), text_);
+}
+
+void ScrollText::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange)
+        renderLine();
+    QWidget::changeEvent(e);
 }
 
 void ScrollText::setScroll(bool on) {
@@ -46,12 +67,10 @@ void ScrollText::advance() {
 void ScrollText::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.setPen(QColor(255, 255, 128));
-    p.setFont(font());
-    const QFontMetrics fm(font());
     // Centred vertically, or at the top when the line is higher than the banner.
-    const int top = fm.height() > height() ? 0 : (height() - fm.height()) / 2;
-    p.drawText(textLeft(), top + fm.ascent(), text_);
+    const int h = QFontMetrics(font()).height();
+    const int top = h > height() ? 0 : (height() - h) / 2;
+    p.drawPixmap(textLeft(), top, line_);
 }
 
 void ScrollText::mouseReleaseEvent(QMouseEvent* e) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,12 +34,15 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void advance();
+    void renderLine();
 
     QString text_;
+    QPixmap line_;
     int textWidth_ = 0;
     int step_ = 0;
     QTimer timer_;

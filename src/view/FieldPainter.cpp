@@ -163,11 +163,19 @@ int FieldPainter::timeBarRight(std::int32_t timeLeft, std::int32_t timeTotal) {
 
 void FieldPainter::paintTimeBarNoFlush() {
     const int xr = std::clamp(timeBarRight(m_.FTimeLeft, m_.FTimeTotal), 20, 500);
-    fillRect(20, 10, xr, 20, timeBarColour(m_.FTimeLeft, m_.FTimeTotal));
+    const QRgb colour = timeBarColour(m_.FTimeLeft, m_.FTimeTotal);
+    fillRect(20, 10, xr, 20, colour);
     fillRect(xr, 10, 500, 20, Black);
+    barRight_ = xr;
+    barColour_ = colour;
 }
 
 void FieldPainter::PaintTimeBar() {
+    // Most clock ticks change neither the bar's length nor its colour: nothing to show then. Only
+    // boxPaint and this draw on the bar, so what was drawn last is what the screen shows.
+    const int xr = std::clamp(timeBarRight(m_.FTimeLeft, m_.FTimeTotal), 20, 500);
+    if (xr == barRight_ && timeBarColour(m_.FTimeLeft, m_.FTimeTotal) == barColour_)
+        return;
     paintTimeBarNoFlush();
     flush(QRect(20, 10, 480, 10));
 }

@@ -66,6 +66,8 @@ private:
     const QImage& backgroundBand();
     QImage band_; // the pattern repeated across the width of the field
     int bandOffset_ = -1;
+    int barRight_ = -1; // the time bar as last drawn
+    QRgb barColour_ = 0;
     uchar* pixels_ = nullptr;
     qsizetype stride_ = 0;
     std::function<void(const QRect&)> flush_;

@@ -47,6 +47,8 @@ std::vector<std::uint8_t> convert(const SDL_AudioSpec& from, const Uint8* data, 
 SoundPlayer::SoundPlayer()
     : format_(WantedFormat), rate_(WantedRate), channels_(WantedChannels),
       bytesPerFrame_(SDL_AUDIO_BITSIZE(WantedFormat) / 8 * WantedChannels) {
+    // SDL would take over SIGINT and SIGTERM; the game must still end when it is asked to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     audioInitialised_ = true;
 

@@ -82,5 +82,8 @@ e2e_geometry "$main"
 frame=$(xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$')
 IFS=', ' read -r fl fr ft fb <<<"$frame"
 [ $((WX - ${fl:-0})) = 100 ] && [ $((WY - ${ft:-0})) = 80 ] || fail "second start at $WX,$WY (frame $frame), expected 100,80"
-kill "$GAME_PID"
+# Asked to end by the system (SIGTERM), the game ends.
+kill -TERM "$GAME_PID"
+for i in $(seq 1 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$GAME_PID" 2>/dev/null && fail "the game ignored SIGTERM"
 echo "first start: ok"

@@ -138,6 +138,30 @@ TEST(TimeBar, ColourAndLengthFollowTheClock) {
     }
 }
 
+TEST_F(Painting, TimeBarIsDrawnAnewOnlyWhenItChanges) {
+    std::vector<QRect> flushed;
+    painter.setFlush([&](const QRect& r) { flushed.push_back(r); });
+    painter.boxPaint();
+    flushed.clear();
+    // 1850 ticks over 480 pixels and 256 colours: a tick often changes neither length nor colour.
+    // The bar is pushed exactly when its pixels change.
+    painter.PaintTimeBar();
+    EXPECT_TRUE(flushed.empty());
+    int changes = 0;
+    for (int left = 1849; left >= 0; --left) {
+        m.FTimeLeft = left;
+        const QImage before = canvas().copy(20, 10, 480, 10);
+        const std::size_t pushed = flushed.size();
+        painter.PaintTimeBar();
+        const bool changed = canvas().copy(20, 10, 480, 10) != before;
+        ASSERT_EQ(flushed.size() > pushed, changed) << "left " << left;
+        changes += changed ? 1 : 0;
+    }
+    EXPECT_EQ(at(canvas(), 20, 10), qRgb(0, 0, 0));
+    EXPECT_GT(changes, 400);
+    EXPECT_LT(changes, 1000);
+}
+
 TEST_F(Painting, TimeBarSplitsIntoColourAndBlack) {
     painter.boxPaint();
     m.FTimeLeft = 925;
@@ -168,6 +192,8 @@ TEST_F(Painting, EveryOperationPushesWhatItChanged) {
     painter.boxPaint();
     painter.PaintCell(2, 3);
     painter.PaintPreview();
+    painter.PaintTimeBar(); // the bar as boxPaint left it: nothing new to show
+    m.FTimeLeft = 1000;
     painter.PaintTimeBar();
     ASSERT_EQ(flushed.size(), 4u);
     EXPECT_EQ(flushed[0], QRect(0, 0, 520, 360));

@@ -45,10 +45,12 @@ bench: setup
 	cmake --build $(BUILD) -j $(JOBS)
 	bash bench/run.sh $(BUILD)
 
+# The package is built in a folder of its own, without the tests.
+PKG_BUILD ?= build-pkg
 package: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_TESTS=OFF $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && cpack -G DEB
+	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(PKG_BUILD) -j $(JOBS) --target parzella
+	cd $(PKG_BUILD) && cpack -G DEB
 
 install: build
 	cmake --install $(BUILD)
@@ -57,4 +59,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PKG_BUILD)

@@ -138,14 +138,16 @@ void WindowPlacement::explode(const QRect& target, int pauseMs) {
         area = area.united(r);
     OutlineWindow shape(area);
     QRegion drawn;
-    auto showRegion = [&](const QRegion& region) {
+    // Only the outline just added needs painting; a vanishing one only leaves the shape.
+    auto showRegion = [&](const QRegion& region, const QRegion& added) {
         if (region.isEmpty()) {
             shape.hide();
         } else {
             shape.setMask(region);
             if (!shape.isVisible())
                 shape.show();
-            shape.update();
+            if (!added.isEmpty())
+                shape.update(added);
         }
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
@@ -153,14 +155,15 @@ void WindowPlacement::explode(const QRect& target, int pauseMs) {
     for (const QRect& r : outlines) {
         if (pauseMs > 0)
             Delay(pauseMs);
-        drawn = drawn.united(ring(r).translated(-area.topLeft()));
-        showRegion(drawn);
+        const QRegion added = ring(r).translated(-area.topLeft());
+        drawn = drawn.united(added);
+        showRegion(drawn, added);
     }
     for (const QRect& r : outlines) {
         if (pauseMs > 0)
             Delay(pauseMs);
         drawn = drawn.subtracted(ring(r).translated(-area.topLeft()));
-        showRegion(drawn);
+        showRegion(drawn, QRegion());
     }
     shape.hide();
 }

@@ -215,6 +215,9 @@ for i in $(seq 1 150); do
     alive || break
     sleep 0.2
     answer_dialogs
+    # A dialog that came up just as Alt+F4 was sent (a level end still sweeping, say) takes the key
+    # itself and closes; ask again now and then until the game has asked its questions.
+    [ $((i % 10)) = 0 ] && alive && key_main alt+F4
 done
 alive && soak_fail "the game did not end after Alt+F4 and its questions"
 wait "$GAME_PID"

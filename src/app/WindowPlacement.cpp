@@ -1,28 +1,26 @@
 #include "WindowPlacement.h"
 
+#include "ScreenOutlines.h"
 #include "dialogs/IniStore.h"
 #include "view/Effects.h"
 
-#include <QApplication>
 #include <QCursor>
-#include <QPainter>
-#include <QRegion>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace parzella {
 
 std::vector<std::string> WindowPlacement::splitFields(const std::string& text) {
     std::vector<std::string> fields;
-    if (text.empty())
-        return fields;
+    if (text.empty()) return fields;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = text.find(',', start);
         if (comma == std::string::npos) {
-            if (start < text.size())
-                fields.push_back(text.substr(start));
+            if (start < text.size()) fields.push_back(text.substr(start));
             break;
         }
         fields.push_back(text.substr(start, comma - start));
@@ -33,12 +31,10 @@ std::vector<std::string> WindowPlacement::splitFields(const std::string& text) {
 
 std::optional<QPoint> WindowPlacement::storedPosition(const std::string& text) {
     const auto fields = splitFields(text);
-    if (fields.size() != 7 || fields[0] != "200")
-        return std::nullopt;
+    if (fields.size() != 7 || fields[0] != "200") return std::nullopt;
     std::int32_t numbers[4] = {};
     for (int i = 0; i < 4; ++i)
-        if (!IniStore::parseInteger(fields[static_cast<std::size_t>(3 + i)], numbers[i]))
-            return std::nullopt;
+        if (!IniStore::parseInteger(fields[static_cast<std::size_t>(3 + i)], numbers[i])) return std::nullopt;
     return QPoint(numbers[0], numbers[1]);
 }
 
@@ -48,25 +44,22 @@ QPoint WindowPlacement::clampIntoDesktop(const QRect& rect, const QRect& desktop
     const long long w = rect.width(), h = rect.height();
     const long long dl = desktop.x(), dt = desktop.y();
     const long long dr = dl + desktop.width(), db = dt + desktop.height();
-    if (left + w > dr)
-        left = dr - w;
-    if (top + h > db)
-        top = db - h;
-    if (left < dl)
-        left = dl;
-    if (top < dt)
-        top = dt;
+    if (left + w > dr) left = dr - w;
+    if (top + h > db) top = db - h;
+    if (left < dl) left = dl;
+    if (top < dt) top = dt;
     return {static_cast<int>(left), static_cast<int>(top)};
 }
 
 QPoint WindowPlacement::centred(const QSize& window, const QRect& screen) {
-    return {screen.x() + (screen.width() - window.width()) / 2, screen.y() + (screen.height() - window.height()) / 2};
+    return {screen.x() + (screen.width() - window.width()) / 2,
+            screen.y() + (screen.height() - window.height()) / 2};
 }
 
 std::string WindowPlacement::placementText(int flags, int showState, const QRect& normal) {
-    return "200," + std::to_string(flags) + "," + std::to_string(showState) + "," + std::to_string(normal.x()) +
-           "," + std::to_string(normal.y()) + "," + std::to_string(normal.x() + normal.width()) + "," +
-           std::to_string(normal.y() + normal.height());
+    return "200," + std::to_string(flags) + "," + std::to_string(showState) + "," +
+           std::to_string(normal.x()) + "," + std::to_string(normal.y()) + "," +
+           std::to_string(normal.x() + normal.width()) + "," + std::to_string(normal.y() + normal.height());
 }
 
 void WindowPlacement::restore(QWidget* window, IniStore& ini) {
@@ -89,83 +82,39 @@ void WindowPlacement::store(const QWidget* window, IniStore& ini) {
     ini.DeleteValue(Section, std::string(Key) + "Font");
 }
 
-namespace {
-
-// A frameless window whose shape is the union of the outlines drawn so far.
-class OutlineWindow : public QWidget {
-public:
-    explicit OutlineWindow(const QRect& area)
-        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                               Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus) {
-        setAttribute(Qt::WA_ShowWithoutActivating);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(area);
+std::vector<QRect> WindowPlacement::explodeOutlines(const QPoint& from, const QRect& target) {
+    std::vector<QRect> outlines;
+    for (int k = 1; k <= ExplodeSteps; ++k) {
+        const auto step = [k](int a, int b) {
+            return a + static_cast<int>(std::lround(k * static_cast<double>(b - a) / ExplodeSteps));
+        };
+        const int w = step(0, target.width());
+        const int h = step(0, target.height());
+        outlines.emplace_back(step(from.x(), target.x()), step(from.y(), target.y()), std::max(w, 1),
+                              std::max(h, 1));
     }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        // A dotted line: alternating dark and light pixels, visible on any background.
-        QPainter p(this);
-        QImage dots(2, 2, QImage::Format_RGB32);
-        dots.setPixel(0, 0, qRgb(0, 0, 0));
-        dots.setPixel(1, 1, qRgb(0, 0, 0));
-        dots.setPixel(1, 0, qRgb(255, 255, 255));
-        dots.setPixel(0, 1, qRgb(255, 255, 255));
-        p.fillRect(rect(), QBrush(dots));
-    }
-};
-
-QRegion ring(const QRect& r) {
-    if (r.width() <= 2 || r.height() <= 2)
-        return QRegion(r);
-    return QRegion(r).subtracted(QRegion(r.adjusted(1, 1, -1, -1)));
+    return outlines;
 }
 
-} // namespace
-
 void WindowPlacement::explode(const QRect& target, int pauseMs) {
+    ScreenOutlines screen;
+    if (!screen.available()) return; // no screen to draw on: the window just appears
+    // The outlines are drawn in the screen's own pixels.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const qreal dpr = primary ? primary->devicePixelRatio() : 1.0;
+    const auto device = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
     const QPoint cursor = QCursor::pos();
-    std::vector<QRect> outlines;
-    for (int k = 1; k <= 40; ++k) {
-        const int left = cursor.x() + static_cast<int>(std::lround(k * (target.x() - cursor.x()) / 40.0));
-        const int top = cursor.y() + static_cast<int>(std::lround(k * (target.y() - cursor.y()) / 40.0));
-        const int w = static_cast<int>(std::lround(k * target.width() / 40.0));
-        const int h = static_cast<int>(std::lround(k * target.height() / 40.0));
-        outlines.emplace_back(left, top, std::max(w, 1), std::max(h, 1));
-    }
-    QRect area;
-    for (const QRect& r : outlines)
-        area = area.united(r);
-    OutlineWindow shape(area);
-    QRegion drawn;
-    // Only the outline just added needs painting; a vanishing one only leaves the shape.
-    auto showRegion = [&](const QRegion& region, const QRegion& added) {
-        if (region.isEmpty()) {
-            shape.hide();
-        } else {
-            shape.setMask(region);
-            if (!shape.isVisible())
-                shape.show();
-            if (!added.isEmpty())
-                shape.update(added);
+    const auto outlines = explodeOutlines(
+        QPoint(device(cursor.x()), device(cursor.y())),
+        QRect(device(target.x()), device(target.y()), device(target.width()), device(target.height())));
+    // Drawn once they appear, drawn again they vanish.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QRect& r : outlines) {
+            if (pauseMs > 0) Delay(pauseMs);
+            screen.invert(r);
         }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    // Drawn once they appear, drawn again they vanish, as an inverting outline would.
-    for (const QRect& r : outlines) {
-        if (pauseMs > 0)
-            Delay(pauseMs);
-        const QRegion added = ring(r).translated(-area.topLeft());
-        drawn = drawn.united(added);
-        showRegion(drawn, added);
     }
-    for (const QRect& r : outlines) {
-        if (pauseMs > 0)
-            Delay(pauseMs);
-        drawn = drawn.subtracted(ring(r).translated(-area.topLeft()));
-        showRegion(drawn, QRegion());
-    }
-    shape.hide();
+    screen.sync();
 }
 
 } // namespace parzella

@@ -34,8 +34,13 @@ public:
     // At the end: writes "MainForm", then deletes its "Color" and "Font" companions.
     static void store(const QWidget* window, IniStore& ini);
 
+    static constexpr int ExplodeSteps = 40;
+    // The opening effect's outlines: step k of 40 lies k/40 of the way from the point to the target's
+    // corner and has k/40 of its size, each rounded; the last is the target itself.
+    static std::vector<QRect> explodeOutlines(const QPoint& from, const QRect& target);
     // The opening effect: 40 dotted outlines growing from the mouse pointer to the window's outline,
-    // then erased in the same order. pauseMs is the pause before each outline.
+    // drawn inverted onto the screen, then drawn again in the same order, which erases them. pauseMs
+    // is the pause before each outline.
     static void explode(const QRect& target, int pauseMs);
 };
 

@@ -48,9 +48,9 @@ QFont arialFont(int pixelSize, bool bold) {
     return f;
 }
 
-const char* const BannerAtStart =
-    "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine Reihe von Denkspielen für alle "
-    "von 8 bis 88.    Die legendären Zerebrix warten auf Dich.";
+const char* const BannerAtStart = "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine "
+                                  "Reihe von Denkspielen für alle "
+                                  "von 8 bis 88.    Die legendären Zerebrix warten auf Dich.";
 
 struct HintTexts {
     const char* german;
@@ -77,9 +77,9 @@ const HintTexts Hints[15] = {
     {"Stufe aufgeben (F10)", "give up level (F10)"},
 };
 
-const char* const BannerGerman =
-    "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine Reihe von Denkspielen für alle "
-    "von 8 bis 88.     Die legendären Zerebrix warten auf Dich.     ";
+const char* const BannerGerman = "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine "
+                                 "Reihe von Denkspielen für alle "
+                                 "von 8 bis 88.     Die legendären Zerebrix warten auf Dich.     ";
 const char* const BannerEnglish =
     "Click here do visit the Tamorin Homepage.     The Zerebrix - a series of non violent games for everyone "
     "between 8 and 88.     The legendary Zerebrix are waiting for you.     ";
@@ -107,7 +107,6 @@ TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
     sound_ = std::make_unique<SoundPlayer>();
     sound_->loadDefaultCues();
     FormCreate();
-    createDialogs();
     qApp->installEventFilter(this);
 }
 
@@ -142,19 +141,20 @@ void TMainForm::createControls() {
     box->setObjectName(QStringLiteral("box"));
     box->setGeometry(0, 31, 520, 360);
     box->setAccessibleName(QStringLiteral("Spielfeld"));
-    connect(box, &PaintBox::pressed, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers mods, int x, int y) {
-        const MouseButton button = b == Qt::RightButton    ? MouseButton::Right
-                                   : b == Qt::MiddleButton ? MouseButton::Middle
-                                                           : MouseButton::Left;
-        game_.boxMouseDown(button,
-                           KeyModifiers{mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::ControlModifier),
-                                        mods.testFlag(Qt::AltModifier)},
-                           x, y);
-    });
+    connect(box, &PaintBox::pressed, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers mods, int x, int y) {
+                const MouseButton button = b == Qt::RightButton    ? MouseButton::Right
+                                           : b == Qt::MiddleButton ? MouseButton::Middle
+                                                                   : MouseButton::Left;
+                game_.boxMouseDown(button,
+                                   KeyModifiers{mods.testFlag(Qt::ShiftModifier),
+                                                mods.testFlag(Qt::ControlModifier),
+                                                mods.testFlag(Qt::AltModifier)},
+                                   x, y);
+            });
     connect(box, &PaintBox::leftClicked, this, [this] { game_.PausentextClick(); });
     painter_.setFlush([this](const QRect& r) {
-        if (box->isVisible())
-            box->repaint(r);
+        if (box->isVisible()) box->repaint(r);
     });
 
     Pausentext = new QLabel(QStringLiteral("Spiel angehalten! Linke Maustaste zum weitermachen."), this);
@@ -212,8 +212,8 @@ void TMainForm::createControls() {
                           QStringLiteral("Spiel anhalten"), true);
     ExitBtn = makeButton(Panel1, QStringLiteral("exit"), QStringLiteral("X"), QRect(152, 3, 25, 25),
                          QStringLiteral("Beenden"), true);
-    HighScoreBtn = makeButton(Panel1, QStringLiteral("highscore"), QStringLiteral("123"), QRect(116, 3, 25, 25),
-                              QStringLiteral("Bestenliste"), true);
+    HighScoreBtn = makeButton(Panel1, QStringLiteral("highscore"), QStringLiteral("123"),
+                              QRect(116, 3, 25, 25), QStringLiteral("Bestenliste"), true);
     RulesBtn = makeButton(Panel1, QStringLiteral("rules"), QStringLiteral("§"), QRect(463, 3, 25, 25),
                           QStringLiteral("Hilfe anfordern"), true);
     InfoBtn = makeButton(Panel1, QStringLiteral("info"), QStringLiteral("i"), QRect(491, 3, 25, 25),
@@ -278,21 +278,20 @@ void TMainForm::FormCreate() {
     ShowScore();
 }
 
-void TMainForm::createDialogs() {
-    HighscoreDlg = std::make_unique<THighscoreDlg>(this, ini_);
-    TongueDlg = std::make_unique<TTongueDlg>(this);
-    FreewareDlg = std::make_unique<TFreewareDlg>(this);
-    GameOverDlg = std::make_unique<TGameOverDlg>(this);
-    GiveUpDlg = std::make_unique<TGiveUpDlg>(this);
-    NextLevelDlg = std::make_unique<TNextLevelDlg>(this);
-    EndGameDlg = std::make_unique<TEndGameDlg>(this);
-    HintDlg = std::make_unique<THintDlg>(this);
+namespace {
+
+// A dialog is made the first time it is needed and then kept until the end, so the window appears
+// without waiting for dialogs a player may never open.
+template <class T, class... Args> T* made(std::unique_ptr<T>& slot, Args&&... args) {
+    if (!slot) slot = std::make_unique<T>(std::forward<Args>(args)...);
+    return slot.get();
 }
+
+} // namespace
 
 void TMainForm::showAtStoredPlace(int explodePauseMs) {
     WindowPlacement::restore(this, ini_);
-    if (explodePauseMs >= 0)
-        WindowPlacement::explode(QRect(pos(), frameGeometry().size()), explodePauseMs);
+    if (explodePauseMs >= 0) WindowPlacement::explode(QRect(pos(), frameGeometry().size()), explodePauseMs);
     show();
 }
 
@@ -305,8 +304,8 @@ void TMainForm::FormDestroy() {
 }
 
 QList<QToolButton*> TMainForm::hintButtons() const {
-    return {NewBtn,   PauseBtn, soundbtn, BackBtn,  HighScoreBtn, ExitBtn,  RulesBtn, InfoBtn,
-            TongueBtn, leftBtn, rightBtn, horizBtn, vertbtn,      BlastBtn, GiveUpBtn};
+    return {NewBtn,    PauseBtn, soundbtn, BackBtn,  HighScoreBtn, ExitBtn,  RulesBtn, InfoBtn,
+            TongueBtn, leftBtn,  rightBtn, horizBtn, vertbtn,      BlastBtn, GiveUpBtn};
 }
 
 QList<QToolButton*> TMainForm::gameButtons() const {
@@ -317,7 +316,7 @@ QList<QToolButton*> TMainForm::gameButtons() const {
 
 void TMainForm::InfoBtnClick() {
     setTimer(false);
-    execDialog(FreewareDlg.get());
+    execDialog(made(FreewareDlg, this));
     ApplyLanguage();
     setTimer(true);
 }
@@ -330,12 +329,12 @@ void TMainForm::HighScoreBtnClick() {
 
 void TMainForm::RulesBtnClick() {
     setTimer(false);
-    execDialog(HintDlg.get());
+    execDialog(made(HintDlg, this));
     setTimer(true);
 }
 
 void TMainForm::TongueBtnClick() {
-    execDialog(TongueDlg.get());
+    execDialog(made(TongueDlg, this));
     ApplyLanguage();
     ShowScore();
     // The clock runs on after the language is chosen, as after every other dialog.
@@ -349,9 +348,13 @@ void TMainForm::BackBtnClick() {
     repaintGameButtons();
 }
 
-void TMainForm::ZerebrixBtnClick() { tamorinLabel->click(); }
+void TMainForm::ZerebrixBtnClick() {
+    tamorinLabel->click();
+}
 
-void TMainForm::ExitBtnClick() { close(); }
+void TMainForm::ExitBtnClick() {
+    close();
+}
 
 void TMainForm::ApplyLanguage() {
     const bool german = germanTongue();
@@ -364,15 +367,22 @@ void TMainForm::ApplyLanguage() {
 // ---- what the game asks of the window ----
 
 void TMainForm::PlayCue(int cue) {
-    if (!soundbtn->isChecked() || !sound_)
-        return;
+    if (!soundbtn->isChecked() || !sound_) return;
     sound_->play(cue);
 }
 
-void TMainForm::drawPlace(int c, int r) { effects_.drawPlace(c, r); }
-void TMainForm::drawDiscard() { effects_.drawDiscard(); }
-void TMainForm::drawReveal() { effects_.drawReveal(); }
-void TMainForm::drawSweep() { effects_.drawSweep(); }
+void TMainForm::drawPlace(int c, int r) {
+    effects_.drawPlace(c, r);
+}
+void TMainForm::drawDiscard() {
+    effects_.drawDiscard();
+}
+void TMainForm::drawReveal() {
+    effects_.drawReveal();
+}
+void TMainForm::drawSweep() {
+    effects_.drawSweep();
+}
 
 void TMainForm::boxPaint() {
     painter_.boxPaint();
@@ -382,15 +392,18 @@ void TMainForm::boxPaint() {
         b->hide();
 }
 
-void TMainForm::PaintPreview() { painter_.PaintPreview(); }
-void TMainForm::PaintTimeBar() { painter_.PaintTimeBar(); }
+void TMainForm::PaintPreview() {
+    painter_.PaintPreview();
+}
+void TMainForm::PaintTimeBar() {
+    painter_.PaintTimeBar();
+}
 
 void TMainForm::ShowScore() {
     const QString text = FieldPainter::scoreText(game_.m.FScore, game_.m.FLevel);
     ScoreLabel->setText(text);
     ScoreLabel->setAccessibleName(text);
-    if (ScoreLabel->isVisible())
-        ScoreLabel->repaint();
+    if (ScoreLabel->isVisible()) ScoreLabel->repaint();
     QString state;
     switch (game_.m.FState) {
     case gsRunning:
@@ -405,7 +418,8 @@ void TMainForm::ShowScore() {
     case gsBusy:
         break;
     }
-    box->setAccessibleDescription(text.trimmed() + (state.isEmpty() ? QString() : QStringLiteral(", ") + state));
+    box->setAccessibleDescription(text.trimmed() +
+                                  (state.isEmpty() ? QString() : QStringLiteral(", ") + state));
 }
 
 void TMainForm::repaintWindow() {
@@ -418,15 +432,13 @@ void TMainForm::repaintWindow() {
 void TMainForm::repaintGameButtons() {
     for (auto* b : gameButtons()) {
         b->show();
-        if (b->isVisible())
-            b->repaint();
+        if (b->isVisible()) b->repaint();
     }
 }
 
 void TMainForm::setPauseTextVisible(bool visible) {
     Pausentext->setVisible(visible);
-    if (visible && Pausentext->isVisible())
-        Pausentext->repaint();
+    if (visible && Pausentext->isVisible()) Pausentext->repaint();
 }
 
 void TMainForm::setTimer(bool on) {
@@ -436,18 +448,30 @@ void TMainForm::setTimer(bool on) {
         Timer.stop();
 }
 
-int TMainForm::execDialog(QDialog* dialog) { return dialog->exec(); }
+int TMainForm::execDialog(QDialog* dialog) {
+    return dialog->exec();
+}
 
-int TMainForm::showGiveUpDlg() { return execDialog(GiveUpDlg.get()); }
-int TMainForm::showEndGameDlg() { return execDialog(EndGameDlg.get()); }
-void TMainForm::showNextLevelDlg() { execDialog(NextLevelDlg.get()); }
-void TMainForm::showGameOverDlg() { execDialog(GameOverDlg.get()); }
-void TMainForm::showFreewareDlg() { execDialog(FreewareDlg.get()); }
+int TMainForm::showGiveUpDlg() {
+    return execDialog(made(GiveUpDlg, this));
+}
+int TMainForm::showEndGameDlg() {
+    return execDialog(made(EndGameDlg, this));
+}
+void TMainForm::showNextLevelDlg() {
+    execDialog(made(NextLevelDlg, this));
+}
+void TMainForm::showGameOverDlg() {
+    execDialog(made(GameOverDlg, this));
+}
+void TMainForm::showFreewareDlg() {
+    execDialog(made(FreewareDlg, this));
+}
 void TMainForm::highscoreShowModal(int score, int mode) {
     // A refused write of the list ends only the dialog's own OK: it is reported, and the command
     // that showed the list (a game over, a new game, quitting) goes on.
     try {
-        HighscoreDlg->ShowModal(score, mode);
+        made(HighscoreDlg, this, ini_)->ShowModal(score, mode);
     } catch (const SettingsWriteError& e) {
         Application::showError(e);
     }
@@ -484,19 +508,16 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
         // The window sees the function keys first, whatever has the focus in it. The key is never
         // consumed, so the system's own keys keep working.
         QWidget* target = QApplication::focusWidget();
-        if (!target || target->window() != this)
-            target = this;
+        if (!target || target->window() != this) target = this;
         if (watched == target && QApplication::activeWindow() == this) {
             const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key >= Qt::Key_F5 && key <= Qt::Key_F10)
-                game_.FormKeyDown(VK_F5 + (key - Qt::Key_F5));
+            if (key >= Qt::Key_F5 && key <= Qt::Key_F10) game_.FormKeyDown(VK_F5 + (key - Qt::Key_F5));
         }
         break;
     }
     case QEvent::Show:
         // A dialog of the game's own taking the focus stops the clock.
-        if (auto* dlg = qobject_cast<QDialog*>(watched); dlg && dlg->parentWidget() == this)
-            Timer.stop();
+        if (auto* dlg = qobject_cast<QDialog*>(watched); dlg && dlg->parentWidget() == this) Timer.stop();
         break;
     case QEvent::MouseButtonRelease:
         if (watched == Pausentext && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)

@@ -104,7 +104,7 @@ public:
     LinkLabel* tamorinLabel = nullptr;
     ScrollText* tamorinScroll = nullptr;
 
-    // The dialogs, created once after the window, in this order.
+    // The dialogs, each made when it is first shown and kept until the end (null until then).
     std::unique_ptr<THighscoreDlg> HighscoreDlg;
     std::unique_ptr<TTongueDlg> TongueDlg;
     std::unique_ptr<TFreewareDlg> FreewareDlg;
@@ -126,9 +126,8 @@ protected:
 private:
     void FormCreate();
     void createControls();
-    void createDialogs();
-    QToolButton* makeButton(QWidget* parent, const QString& picture, const QString& fallback, const QRect& bounds,
-                            const QString& hint, bool flat);
+    QToolButton* makeButton(QWidget* parent, const QString& picture, const QString& fallback,
+                            const QRect& bounds, const QString& hint, bool flat);
     int execDialog(QDialog* dialog);
 
     IniStore& ini_;

@@ -16,12 +16,13 @@ ScrollText::ScrollText(QWidget* parent) : QWidget(parent) {
 
 void ScrollText::setLine(const QString& text) {
     text_ = text;
-    renderLine();
+    line_ = QPixmap(); // laid out again when it is next needed
     repaint();
 }
 
-void ScrollText::renderLine() {
-    // The line is laid out once; every step only copies it to its new place.
+void ScrollText::renderLine() const {
+    // The line is laid out once, when it is first shown; every step only copies it to its new place.
+    if (!line_.isNull()) return;
     const QFontMetrics fm(font());
     textWidth_ = fm.horizontalAdvance(text_);
     const qreal dpr = devicePixelRatioF();
@@ -35,8 +36,7 @@ void ScrollText::renderLine() {
 }
 
 void ScrollText::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange)
-        renderLine();
+    if (e->type() == QEvent::FontChange) line_ = QPixmap();
     QWidget::changeEvent(e);
 }
 
@@ -56,11 +56,13 @@ int ScrollText::textLeft(int step, int textWidth, int innerWidth) {
     return static_cast<int>(std::lround(x)) - textWidth;
 }
 
-int ScrollText::textLeft() const { return textLeft(step_, textWidth_, width()); }
+int ScrollText::textLeft() const {
+    renderLine();
+    return textLeft(step_, textWidth_, width());
+}
 
 void ScrollText::advance() {
-    if (++step_ > Steps)
-        step_ = 0;
+    if (++step_ > Steps) step_ = 0;
     update();
 }
 
@@ -68,14 +70,14 @@ void ScrollText::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     // Centred vertically, or at the top when the line is higher than the banner.
+    const int left = textLeft();
     const int h = QFontMetrics(font()).height();
     const int top = h > height() ? 0 : (height() - h) / 2;
-    p.drawPixmap(textLeft(), top, line_);
+    p.drawPixmap(left, top, line_);
 }
 
 void ScrollText::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit clicked();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }
 
 } // namespace parzella

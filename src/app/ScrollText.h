@@ -39,11 +39,11 @@ protected:
 
 private:
     void advance();
-    void renderLine();
+    void renderLine() const;
 
     QString text_;
-    QPixmap line_;
-    int textWidth_ = 0;
+    mutable QPixmap line_;
+    mutable int textWidth_ = 0;
     int step_ = 0;
     QTimer timer_;
 };

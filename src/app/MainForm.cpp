@@ -14,6 +14,7 @@
 #include "dialogs/IniStore.h"
 #include "dialogs/LinkLabel.h"
 #include "dialogs/NextLevelDlg.h"
+#include "dialogs/Pictures.h"
 #include "dialogs/TongueDlg.h"
 #include "game/Tongue.h"
 #include "view/SoundPlayer.h"
@@ -31,7 +32,7 @@ namespace parzella {
 namespace {
 
 QImage loadSheet(const QString& path, int w, int h) {
-    QImage img(path);
+    QImage img = readPicture(path);
     if (img.isNull() || img.width() < w || img.height() < h) {
         // Without its art the field still works: plain grey squares.
         img = QImage(w, h, QImage::Format_RGB32);
@@ -100,7 +101,7 @@ TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
       effects_(game_.m, painter_) {
     setObjectName(QStringLiteral("MainForm"));
     setFont(uiFont());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/parzella-32.png")));
+    setWindowIcon(pictureIcon(QStringLiteral(":/icons/parzella-32.png")));
     createControls();
     Timer.setInterval(100);
     connect(&Timer, &QTimer::timeout, this, [this] { game_.TimerTimer(); });
@@ -122,10 +123,10 @@ QToolButton* TMainForm::makeButton(QWidget* parent, const QString& picture, cons
     b->setGeometry(bounds);
     b->setAutoRaise(flat);
     b->setFocusPolicy(Qt::NoFocus);
-    const QIcon icon(QStringLiteral(":/buttons/%1.png").arg(picture));
-    if (!icon.availableSizes().isEmpty()) {
+    const QIcon icon = pictureIcon(QStringLiteral(":/buttons/%1.png").arg(picture));
+    if (!icon.isNull()) {
         b->setIcon(icon);
-        b->setIconSize(icon.availableSizes().first());
+        b->setIconSize(pictureSize(icon));
     } else {
         b->setText(fallback);
     }
@@ -237,7 +238,7 @@ void TMainForm::createControls() {
     soundbtn->setFocusPolicy(Qt::NoFocus);
     {
         // One picture holds the loudspeaker and its greyed form side by side.
-        const QPixmap both(QStringLiteral(":/buttons/sound.png"));
+        const QPixmap both = QPixmap::fromImage(readPicture(QStringLiteral(":/buttons/sound.png")));
         if (!both.isNull()) {
             const qreal dpr = both.devicePixelRatio();
             const int half = static_cast<int>(both.width() / 2);

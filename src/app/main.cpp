@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "MainForm.h"
 #include "SettingsStore.h"
+#include "dialogs/Pictures.h"
 
 #include <QGuiApplication>
 
@@ -10,7 +11,12 @@ int main(int argc, char** argv) {
     Application app(argc, argv);
     // The game reads no command line of its own.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.parzella.Parzella"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/parzella-256.png")));
+    // The sizes window managers show; every size given here is sent to the X server with each
+    // window, so the large ones stay with the desktop entry's icons.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(readPicture(QStringLiteral(":/icons/parzella-%1.png").arg(size))));
+    QApplication::setWindowIcon(icon);
 
     SettingsStore ini;
     int rc = 0;

@@ -1,4 +1,5 @@
 #include "GameDialog.h"
+#include "Pictures.h"
 
 #include "Fonts.h"
 #include "game/Frontend.h"
@@ -6,7 +7,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -79,9 +79,9 @@ QLabel* GameDialog::makePicture(const QString& resource, const QRect& bounds) {
     image->setGeometry(bounds);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A picture that is missing leaves the place empty.
-    const QIcon icon(resource);
-    const QSize size = QImageReader(resource).size();
-    if (!icon.isNull() && size.isValid()) image->setPixmap(icon.pixmap(size, devicePixelRatio()));
+    const QIcon icon = pictureIcon(resource);
+    const QSize size = pictureSize(icon);
+    if (size.isValid()) image->setPixmap(icon.pixmap(size, devicePixelRatio()));
     return image;
 }
 
@@ -108,9 +108,10 @@ QPushButton* GameDialog::makeButton(const char* name, const QString& text, const
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(bounds);
     b->setAutoDefault(true); // Enter presses the button that has the focus
-    const QSize size = QImageReader(glyph).size();
+    const QIcon icon = pictureIcon(glyph);
+    const QSize size = pictureSize(icon);
     if (size.isValid()) {
-        b->setIcon(QIcon(glyph));
+        b->setIcon(icon);
         b->setIconSize(size);
     }
     if (modalResult != 0) connect(b, &QPushButton::clicked, this, [this, modalResult] { done(modalResult); });

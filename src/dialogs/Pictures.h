@@ -1,0 +1,41 @@
+#pragma once
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
+#include <QString>
+
+namespace parzella {
+
+// One of the game's PNG files. The format is given and not guessed, so no image plug-in is loaded to
+// be asked whether it would rather read the file: that costs time and memory at start.
+inline QImage readPicture(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// One of the game's pictures, with its twice-size twin ("name@2x.png") for dense screens when there is
+// one. A missing picture gives a null icon.
+inline QIcon pictureIcon(const QString& path) {
+    QIcon icon;
+    const QPixmap one = QPixmap::fromImage(readPicture(path));
+    if (one.isNull()) return icon;
+    icon.addPixmap(one);
+    QString twinPath = path;
+    twinPath.insert(twinPath.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+    QPixmap twin = QPixmap::fromImage(readPicture(twinPath));
+    if (!twin.isNull()) {
+        twin.setDevicePixelRatio(2);
+        icon.addPixmap(twin);
+    }
+    return icon;
+}
+
+// The picture's size in pixels at a scale of 1 (empty when it is missing).
+inline QSize pictureSize(const QIcon& icon) {
+    const auto sizes = icon.availableSizes();
+    return sizes.isEmpty() ? QSize() : sizes.first();
+}
+
+} // namespace parzella

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -10,6 +11,7 @@ namespace parzella {
 // One of the game's PNG files. The format is given and not guessed, so no image plug-in is loaded to
 // be asked whether it would rather read the file: that costs time and memory at start.
 inline QImage readPicture(const QString& path) {
+    if (!QFile::exists(path)) return {};
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();

@@ -155,7 +155,8 @@ void TMainForm::createControls() {
             });
     connect(box, &PaintBox::leftClicked, this, [this] { game_.PausentextClick(); });
     painter_.setFlush([this](const QRect& r) {
-        if (box->isVisible()) box->repaint(r);
+        // The first canvas is drawn inside the field's own paint, which shows it anyway.
+        if (box->isVisible() && !box->drawingFirstCanvas()) box->repaint(r);
     });
 
     Pausentext = new QLabel(QStringLiteral("Spiel angehalten! Linke Maustaste zum weitermachen."), this);
@@ -274,8 +275,8 @@ void TMainForm::FormCreate() {
     game_.firstGameSetup();
     move(ini_.ReadInteger("common", "left", 10), ini_.ReadInteger("common", "top", 10));
     tamorinScroll->setScroll(true);
-    // The first paint shows the new game.
-    painter_.boxPaint();
+    // The field's first paint draws the new game, once the window is on the screen.
+    box->setBeforeFirstPaint([this] { painter_.boxPaint(); });
     ShowScore();
 }
 

@@ -10,6 +10,13 @@ PaintBox::PaintBox(const QImage& canvas, QWidget* parent) : QWidget(parent), can
 }
 
 void PaintBox::paintEvent(QPaintEvent* e) {
+    if (beforeFirstPaint_) {
+        const auto prepare = std::move(beforeFirstPaint_);
+        beforeFirstPaint_ = nullptr;
+        drawingFirstCanvas_ = true;
+        prepare();
+        drawingFirstCanvas_ = false;
+    }
     QPainter p(this);
     // Whole-number scaling on dense screens stays sharp: no smoothing of the pixel art.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -28,8 +35,7 @@ void PaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit leftClicked();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit leftClicked();
 }
 
 } // namespace parzella

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace parzella {
 
@@ -9,6 +10,11 @@ class PaintBox : public QWidget {
     Q_OBJECT
 public:
     PaintBox(const QImage& canvas, QWidget* parent);
+
+    // Runs once, as the field is first painted, before the canvas is shown: the canvas need not be
+    // drawn before the window appears. While it runs, drawingFirstCanvas() is true.
+    void setBeforeFirstPaint(std::function<void()> prepare) { beforeFirstPaint_ = std::move(prepare); }
+    bool drawingFirstCanvas() const { return drawingFirstCanvas_; }
 
 signals:
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y);
@@ -22,6 +28,8 @@ protected:
 
 private:
     const QImage& canvas_;
+    std::function<void()> beforeFirstPaint_;
+    bool drawingFirstCanvas_ = false;
 };
 
 } // namespace parzella

@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <dlfcn.h>
+#include <optional>
 
 namespace parzella {
 
@@ -17,39 +20,154 @@ constexpr SDL_AudioFormat WantedFormat = AUDIO_S16SYS;
 constexpr int WantedChannels = 1;
 constexpr int BufferFrames = 512;
 
-struct WavBuffer {
-    Uint8* data = nullptr;
-    ~WavBuffer() { SDL_FreeWAV(data); }
+// The SDL functions the player calls. SDL is loaded only when the first cue sounds: linked in, it
+// would bring some thirty libraries of sound servers, codecs and displays into every start.
+#define PARZELLA_SDL_FUNCTIONS(F)                                                                            \
+    F(SetHint)                                                                                               \
+    F(InitSubSystem)                                                                                         \
+    F(QuitSubSystem)                                                                                         \
+    F(OpenAudioDevice)                                                                                       \
+    F(CloseAudioDevice)                                                                                      \
+    F(PauseAudioDevice)                                                                                      \
+    F(LockAudioDevice)                                                                                       \
+    F(UnlockAudioDevice)                                                                                     \
+    F(QueueAudio)                                                                                            \
+    F(ClearQueuedAudio)                                                                                      \
+    F(GetQueuedAudioSize)                                                                                    \
+    F(BuildAudioCVT)                                                                                         \
+    F(ConvertAudio)
+
+struct Sdl {
+#define PARZELLA_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
+    PARZELLA_SDL_FUNCTIONS(PARZELLA_SDL_POINTER)
+#undef PARZELLA_SDL_POINTER
 };
 
-// SDL_AudioCVT rather than SDL_AudioStream: in SDL 2.26 a flushed stream that resamples drops about
-// the last 1024 frames, which would cut off the end of every cue not recorded at the device's rate.
-std::vector<std::uint8_t> convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 size,
-                                  SDL_AudioFormat format, int channels, int rate) {
-    SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, format,
-                                         static_cast<Uint8>(channels), rate);
-    if (needed < 0 || size > static_cast<Uint32>(INT_MAX / (cvt.len_mult > 0 ? cvt.len_mult : 1))) return {};
-    if (needed == 0) return {data, data + size};
+// Loads SDL once for the whole program; null when it is missing or lacks one of the functions.
+// It stays loaded to the end: its audio thread and its device list must not lose their code.
+const Sdl* loadSdl() {
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return nullptr;
+    static Sdl sdl;
+    bool complete = true;
+#define PARZELLA_SDL_RESOLVE(name)                                                                           \
+    sdl.name = reinterpret_cast<decltype(sdl.name)>(dlsym(library, "SDL_" #name));                           \
+    complete = complete && sdl.name != nullptr;
+    PARZELLA_SDL_FUNCTIONS(PARZELLA_SDL_RESOLVE)
+#undef PARZELLA_SDL_RESOLVE
+    if (complete) return &sdl;
+    dlclose(library);
+    return nullptr;
+}
 
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(size) * static_cast<std::size_t>(cvt.len_mult));
-    std::copy(data, data + size, out.begin());
-    cvt.buf = out.data();
-    cvt.len = static_cast<int>(size);
-    if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt <= 0) return {};
-    out.resize(static_cast<std::size_t>(cvt.len_cvt));
-    out.shrink_to_fit();
-    return out;
+#undef PARZELLA_SDL_FUNCTIONS
+
+// Loaded on the first call, which only SoundPlayer::open makes.
+const Sdl* sdl() {
+    static const Sdl* const loaded = loadSdl();
+    return loaded;
+}
+
+// Samples in a WAVE image: where they are and their format.
+struct Wave {
+    SDL_AudioFormat format = 0;
+    int channels = 0;
+    int rate = 0;
+    const std::uint8_t* samples = nullptr;
+    std::size_t bytes = 0;
+};
+
+std::uint16_t get16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+
+std::uint32_t get32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+bool isTag(const std::uint8_t* p, const char* tag) {
+    return std::memcmp(p, tag, 4) == 0;
+}
+
+// The sample format of a "fmt " chunk's first 16 bytes, or 0 for one SDL cannot convert.
+SDL_AudioFormat sampleFormat(const std::uint8_t* fmt) {
+    constexpr std::uint16_t Pcm = 1;
+    constexpr std::uint16_t Float = 3;
+    const std::uint16_t tag = get16(fmt);
+    const std::uint16_t bits = get16(fmt + 14);
+    if (tag == Pcm && bits == 8) return AUDIO_U8;
+    if (tag == Pcm && bits == 16) return AUDIO_S16LSB;
+    if (tag == Pcm && bits == 32) return AUDIO_S32LSB;
+    if (tag == Float && bits == 32) return AUDIO_F32LSB;
+    return 0;
+}
+
+// Rates outside this range are damage, not sound; they would also make resampling blow a cue up
+// a thousandfold.
+constexpr std::uint32_t MinRate = 1000;
+constexpr std::uint32_t MaxRate = 384000;
+
+// Reads a RIFF/WAVE image: the first "fmt " chunk and the "data" chunk after it. Other chunks are
+// skipped, the RIFF size is not trusted, and a data chunk that claims more than the image holds
+// keeps the whole frames that are there. Anything else wrong, or no samples, gives nothing.
+std::optional<Wave> readWave(const std::uint8_t* data, std::size_t size) {
+    if (data == nullptr || size < 12 || !isTag(data, "RIFF") || !isTag(data + 8, "WAVE")) return std::nullopt;
+    std::optional<Wave> wave;
+    std::size_t frameBytes = 0;
+    for (std::size_t at = 12; size - at >= 8;) {
+        const std::uint8_t* body = data + at + 8;
+        const std::size_t left = size - at - 8;
+        const std::uint32_t length = get32(data + at + 4);
+        if (isTag(data + at, "fmt ")) {
+            if (length < 16 || left < 16) return std::nullopt;
+            const int channels = get16(body + 2);
+            const std::uint32_t rate = get32(body + 4);
+            const SDL_AudioFormat format = sampleFormat(body);
+            frameBytes = static_cast<std::size_t>(channels) * SDL_AUDIO_BITSIZE(format) / 8;
+            if (format == 0 || channels < 1 || channels > 8 || rate < MinRate || rate > MaxRate ||
+                get16(body + 12) != frameBytes)
+                return std::nullopt;
+            wave = Wave{format, channels, static_cast<int>(rate), nullptr, 0};
+        } else if (isTag(data + at, "data")) {
+            if (!wave) return std::nullopt;
+            std::size_t bytes = std::min<std::size_t>(length, left);
+            bytes -= bytes % frameBytes;
+            if (bytes == 0) return std::nullopt;
+            wave->samples = body;
+            wave->bytes = bytes;
+            return wave;
+        }
+        // A chunk of odd length is followed by a pad byte.
+        const std::uint64_t step = 8 + static_cast<std::uint64_t>(length) + (length & 1);
+        if (step > size - at) break;
+        at += static_cast<std::size_t>(step);
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 SoundPlayer::SoundPlayer()
     : format_(WantedFormat), rate_(WantedRate), channels_(WantedChannels),
-      bytesPerFrame_(SDL_AUDIO_BITSIZE(WantedFormat) / 8 * WantedChannels) {
+      bytesPerFrame_(SDL_AUDIO_BITSIZE(WantedFormat) / 8 * WantedChannels) {}
+
+SoundPlayer::~SoundPlayer() {
+    // The device goes first, so nothing plays from the cues while they are released.
+    if (device_ != 0) sdl()->CloseAudioDevice(device_);
+    if (audioInitialised_) sdl()->QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SoundPlayer::open() {
+    if (openTried_) return device_ != 0;
+    openTried_ = true;
+    const Sdl* api = sdl();
+    if (api == nullptr) return false;
     // SDL would take over SIGINT and SIGTERM; the game must still end when it is asked to.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    api->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (api->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // Kept to the end even without a device: quitting joins SDL's device watcher, which can sleep
+    // for 100 ms, and the first cue would stall the game that long.
     audioInitialised_ = true;
 
     SDL_AudioSpec wanted{};
@@ -59,49 +177,72 @@ SoundPlayer::SoundPlayer()
     wanted.samples = BufferFrames;
     wanted.callback = nullptr; // cues are pushed with SDL_QueueAudio
     SDL_AudioSpec obtained{};
-    // Whatever the device prefers is fine: cues are converted to it once, at load time.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(
+    // Whatever the device prefers is fine: cues are converted to it once, here or when they load.
+    const SDL_AudioDeviceID device = api->OpenAudioDevice(
         nullptr, 0, &wanted, &obtained,
         SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (device == 0) return;
+    if (device == 0) return false;
     device_ = device;
     format_ = obtained.format;
     rate_ = obtained.freq;
     channels_ = obtained.channels;
     bytesPerFrame_ = SDL_AUDIO_BITSIZE(obtained.format) / 8 * obtained.channels;
-    SDL_PauseAudioDevice(device_, 0);
+    for (Cue& cue : cues_)
+        convertForDevice(cue);
+    api->PauseAudioDevice(device_, 0);
+    return true;
 }
 
-SoundPlayer::~SoundPlayer() {
-    // The device goes first, so nothing plays from the cues while they are released.
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    if (audioInitialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+// SDL_AudioCVT rather than SDL_AudioStream: in SDL 2.26 a flushed stream that resamples drops about
+// the last 1024 frames, which would cut off the end of every cue not recorded at the device's rate.
+void SoundPlayer::convertForDevice(Cue& cue) const {
+    if (cue.samples.empty()) return;
+    const Sdl* api = sdl();
+    SDL_AudioCVT cvt;
+    const int needed = api->BuildAudioCVT(&cvt, cue.format, static_cast<Uint8>(cue.channels), cue.rate,
+                                          format_, static_cast<Uint8>(channels_), rate_);
+    const std::size_t size = cue.samples.size();
+    cue.format = format_;
+    cue.channels = channels_;
+    cue.rate = rate_;
+    if (needed < 0 || size > static_cast<std::size_t>(INT_MAX / (cvt.len_mult > 0 ? cvt.len_mult : 1))) {
+        cue.samples = {};
+        return;
+    }
+    if (needed > 0) {
+        cue.samples.resize(size * static_cast<std::size_t>(cvt.len_mult));
+        cvt.buf = cue.samples.data();
+        cvt.len = static_cast<int>(size);
+        if (api->ConvertAudio(&cvt) != 0 || cvt.len_cvt <= 0) {
+            cue.samples = {};
+            return;
+        }
+        cue.samples.resize(static_cast<std::size_t>(cvt.len_cvt));
+    }
+    // A cue is played whole frames at a time; a ragged tail would shift every later sample.
+    cue.samples.resize(cue.samples.size() - cue.samples.size() % static_cast<std::size_t>(bytesPerFrame_));
+    cue.samples.shrink_to_fit();
 }
 
 bool SoundPlayer::load(int cue, const std::uint8_t* data, std::size_t size) {
     if (!validCue(cue)) return false;
-    auto& slot = cues_[static_cast<std::size_t>(cue - 1)];
-    slot.clear();
-    if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return false;
-
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (rw == nullptr) return false;
-    SDL_AudioSpec spec{};
-    WavBuffer wav;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(rw, 1, &spec, &wav.data, &length) == nullptr || wav.data == nullptr || length == 0)
-        return false;
-
-    slot = convert(spec, wav.data, length, format_, channels_, rate_);
-    // A cue is played whole frames at a time; a ragged tail would shift every later sample.
-    slot.resize(slot.size() - slot.size() % static_cast<std::size_t>(bytesPerFrame_));
-    return !slot.empty();
+    Cue& slot = cues_[static_cast<std::size_t>(cue - 1)];
+    slot = Cue{};
+    if (size > static_cast<std::size_t>(INT_MAX)) return false;
+    const std::optional<Wave> wave = readWave(data, size);
+    if (!wave) return false;
+    slot.format = wave->format;
+    slot.channels = wave->channels;
+    slot.rate = wave->rate;
+    slot.samples.assign(wave->samples, wave->samples + wave->bytes);
+    if (device_ != 0) convertForDevice(slot);
+    return !slot.samples.empty();
 }
 
 bool SoundPlayer::loadResource(int cue, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (validCue(cue)) cues_[static_cast<std::size_t>(cue - 1)].clear();
+        if (validCue(cue)) cues_[static_cast<std::size_t>(cue - 1)] = Cue{};
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -121,24 +262,26 @@ int SoundPlayer::loadDefaultCues() {
 }
 
 void SoundPlayer::play(int cue) {
-    if (device_ == 0 || !validCue(cue)) return;
-    const auto& samples = cues_[static_cast<std::size_t>(cue - 1)];
-    if (samples.empty()) return;
+    // An empty cue does not open the device: nothing would sound.
+    if (!validCue(cue) || cues_[static_cast<std::size_t>(cue - 1)].samples.empty() || !open()) return;
+    const auto& samples = cues_[static_cast<std::size_t>(cue - 1)].samples;
+    if (samples.empty()) return; // it did not convert to the device's format
     // Under the lock the audio thread sees the old cue vanish and the new one appear in one step.
     // The queue keeps its own copy, so play never waits for the sound.
-    SDL_LockAudioDevice(device_);
-    SDL_ClearQueuedAudio(device_);
-    SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size()));
-    SDL_UnlockAudioDevice(device_);
+    const Sdl* api = sdl();
+    api->LockAudioDevice(device_);
+    api->ClearQueuedAudio(device_);
+    api->QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size()));
+    api->UnlockAudioDevice(device_);
 }
 
 std::size_t SoundPlayer::queuedBytes() const {
-    return device_ == 0 ? 0 : SDL_GetQueuedAudioSize(device_);
+    return device_ == 0 ? 0 : sdl()->GetQueuedAudioSize(device_);
 }
 
 const std::vector<std::uint8_t>& SoundPlayer::cueData(int cue) const {
     static const std::vector<std::uint8_t> none;
-    return validCue(cue) ? cues_[static_cast<std::size_t>(cue - 1)] : none;
+    return validCue(cue) ? cues_[static_cast<std::size_t>(cue - 1)].samples : none;
 }
 
 } // namespace parzella

@@ -8,10 +8,12 @@
 
 namespace parzella {
 
-// Holds the six sound cues and plays them on one audio device, opened when the player is made.
-// Every cue is converted to the device's format when it is loaded, so playing is only a copy into
-// the device's queue: it returns at once, and the newest cue cuts off the one that sounds.
-// Without a device (no sound server, an unknown driver) every cue is silent and nothing else changes.
+// Holds the six sound cues and plays them on one audio device. SDL, the device and the conversion
+// of the cues to the device's format all wait for the first cue that sounds: a game that stays
+// silent never loads the sound libraries, and starting the game costs nothing for sound.
+// Once the device is open, playing is only a copy into its queue: it returns at once, and the
+// newest cue cuts off the one that sounds. Without a device (no SDL, no sound server, an unknown
+// driver) every cue is silent and nothing else changes.
 class SoundPlayer {
 public:
     static constexpr int FirstCue = 1;
@@ -22,7 +24,8 @@ public:
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    // Parses a complete WAVE file image and keeps it converted for the device. Bad or empty data
+    // Reads a complete WAVE file image (PCM of 8, 16 or 32 bits or 32-bit float, 1 to 8 channels)
+    // and keeps its samples, converted at once when the device is already open. Bad or empty data
     // leaves the cue silent and returns false; so does a cue number outside 1..6.
     bool load(int cue, const std::uint8_t* data, std::size_t size);
     // The same from a Qt resource (":/sounds/...") or any file QFile can read.
@@ -30,34 +33,53 @@ public:
     // The game's six cues from the resources; returns how many of them loaded.
     int loadDefaultCues();
 
-    // Stops whatever sounds and starts the cue. Does nothing without a device, for an empty cue or
-    // for a number outside 1..6.
+    // Loads SDL, opens the audio device and converts the cues loaded so far to its format. Only the
+    // first call tries: a player that found no device stays silent and does not try again.
+    // Returns whether a device is open.
+    bool open();
+
+    // Opens the device when the first cue sounds, then stops whatever sounds and starts the cue.
+    // Does nothing without a device, for an empty cue or for a number outside 1..6.
     void play(int cue);
 
+    // Whether a device is open; false until open() or the first play.
     bool hasDevice() const { return device_ != 0; }
 
-    // The format cues are converted to: the device's when one is open, else the one that was asked for.
+    // The format cues are converted to: the device's once it is open, else the one that is asked for.
     int outputRate() const { return rate_; }
     int outputChannels() const { return channels_; }
     int outputBytesPerFrame() const { return bytesPerFrame_; }
 
-    // What the device still has to play, in bytes, and a converted cue (empty when silent).
+    // What the device still has to play, in bytes (0 without a device).
     std::size_t queuedBytes() const;
+    // A cue's samples, empty when it is silent: in the device's format once the device is open,
+    // until then as the file holds them.
     const std::vector<std::uint8_t>& cueData(int cue) const;
     std::size_t cueBytes(int cue) const { return cueData(cue).size(); }
     // The SDL device id (0 without a device), so a test can lock the device while it looks at the queue.
     std::uint32_t deviceId() const { return device_; }
 
 private:
-    static bool validCue(int cue) { return cue >= FirstCue && cue <= LastCue; }
+    // A cue's samples and their format (an SDL_AudioFormat, the channels and the rate).
+    struct Cue {
+        std::uint16_t format = 0;
+        int channels = 0;
+        int rate = 0;
+        std::vector<std::uint8_t> samples;
+    };
 
+    static bool validCue(int cue) { return cue >= FirstCue && cue <= LastCue; }
+    // Converts a cue to the open device's format; a cue that cannot be converted becomes silent.
+    void convertForDevice(Cue& cue) const;
+
+    bool openTried_ = false;
     bool audioInitialised_ = false;
     std::uint32_t device_ = 0;
     std::uint16_t format_ = 0;
     int rate_ = 0;
     int channels_ = 0;
     int bytesPerFrame_ = 0;
-    std::array<std::vector<std::uint8_t>, LastCue> cues_;
+    std::array<Cue, LastCue> cues_;
 };
 
 } // namespace parzella

@@ -307,7 +307,7 @@ private slots:
         auto w = make(ini);
         SoundPlayer* sound = w->soundPlayer();
         QVERIFY(sound);
-        if (!sound->hasDevice() || sound->cueBytes(sndTurn) == 0)
+        if (!sound->open() || sound->cueBytes(sndTurn) == 0)
             QSKIP("no audio device or no turn cue");
         w->soundbtn->setChecked(false);
         w->game().rightBtnClick();

@@ -40,24 +40,47 @@ void putTag(Bytes& b, std::size_t at, const char* tag) {
 
 constexpr std::size_t HeaderBytes = 44;
 
-// A complete 8-bit unsigned mono PCM WAVE image, as the game's cues are stored.
-Bytes makeWav(int rate, const Bytes& samples) {
-    Bytes w(HeaderBytes + samples.size());
+struct Chunk {
+    const char* tag;
+    Bytes body;
+};
+
+// A RIFF/WAVE image of these chunks, each of odd length followed by its pad byte.
+Bytes riffWave(const std::vector<Chunk>& chunks) {
+    Bytes w(12);
     putTag(w, 0, "RIFF");
-    put32(w, 4, static_cast<std::uint32_t>(36 + samples.size()));
     putTag(w, 8, "WAVE");
-    putTag(w, 12, "fmt ");
-    put32(w, 16, 16);
-    put16(w, 20, 1); // PCM
-    put16(w, 22, 1); // mono
-    put32(w, 24, static_cast<std::uint32_t>(rate));
-    put32(w, 28, static_cast<std::uint32_t>(rate)); // bytes per second
-    put16(w, 32, 1);                                // bytes per frame
-    put16(w, 34, 8);                                // bits per sample
-    putTag(w, 36, "data");
-    put32(w, 40, static_cast<std::uint32_t>(samples.size()));
-    std::copy(samples.begin(), samples.end(), w.begin() + HeaderBytes);
+    for (const auto& c : chunks) {
+        const std::size_t at = w.size();
+        w.resize(at + 8 + c.body.size() + c.body.size() % 2);
+        putTag(w, at, c.tag);
+        put32(w, at + 4, static_cast<std::uint32_t>(c.body.size()));
+        std::copy(c.body.begin(), c.body.end(), w.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    }
+    put32(w, 4, static_cast<std::uint32_t>(w.size() - 8));
     return w;
+}
+
+constexpr std::uint16_t PcmTag = 1;
+constexpr std::uint16_t FloatTag = 3;
+
+// A "fmt " chunk's body; extra bytes make the longer form some tools write.
+Bytes fmtBody(std::uint16_t tag, int channels, int rate, int bits, std::size_t extra = 0) {
+    Bytes f(16 + extra);
+    const int frameBytes = channels * bits / 8;
+    put16(f, 0, tag);
+    put16(f, 2, static_cast<std::uint16_t>(channels));
+    put32(f, 4, static_cast<std::uint32_t>(rate));
+    put32(f, 8, static_cast<std::uint32_t>(rate * frameBytes)); // bytes per second
+    put16(f, 12, static_cast<std::uint16_t>(frameBytes));
+    put16(f, 14, static_cast<std::uint16_t>(bits));
+    return f;
+}
+
+// A complete 8-bit unsigned mono PCM WAVE image, as the game's cues are stored: the format at
+// byte 20, the data chunk's header at 36 and the samples from 44 on.
+Bytes makeWav(int rate, const Bytes& samples) {
+    return riffWave({{"fmt ", fmtBody(PcmTag, 1, rate, 8)}, {"data", samples}});
 }
 
 // A sine of +-64 around the 8-bit midpoint 128, 25 frames a period. (A square wave would ring when
@@ -102,7 +125,8 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         player = std::make_unique<SoundPlayer>();
-        ASSERT_TRUE(player->hasDevice()) << SDL_GetError();
+        ASSERT_TRUE(player->open()) << SDL_GetError();
+        ASSERT_TRUE(player->hasDevice());
     }
     std::unique_ptr<SoundPlayer> player;
 };
@@ -139,6 +163,38 @@ TEST_F(DummyDevice, ConvertsEachCueToItsWholeLengthAtTheDeviceRate) {
         EXPECT_EQ(bytes % static_cast<std::size_t>(player->outputBytesPerFrame()), 0u);
         EXPECT_NEAR(static_cast<double>(bytes / static_cast<std::size_t>(player->outputBytesPerFrame())),
                     expected, 1.0);
+    }
+}
+
+// The game loads its cues at start and opens the device when the first one sounds. (The dummy
+// driver has one device, so this player is the only one.)
+TEST(FirstCue, CuesLoadedBeforeTheFirstOneSoundsAreConvertedWhenItDoes) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Bytes wavs[] = {toneWav(11111, 20797), toneWav(11025, 2856), toneWav(22050, 1459)};
+    SoundPlayer lazy;
+    for (int cue = 1; cue <= 3; ++cue)
+        ASSERT_TRUE(load(lazy, cue, wavs[cue - 1]));
+    EXPECT_EQ(lazy.cueBytes(1), 20797u); // as the file holds it: a byte a frame
+    EXPECT_EQ(lazy.outputRate(), 22050);
+
+    lazy.play(5); // an empty cue opens nothing
+    lazy.play(0);
+    EXPECT_FALSE(lazy.hasDevice());
+    EXPECT_EQ(lazy.deviceId(), 0u);
+    EXPECT_EQ(lazy.queuedBytes(), 0u);
+
+    lazy.play(1); // 1.9 s of sound: most of it is still queued when play returns
+    ASSERT_TRUE(lazy.hasDevice());
+    EXPECT_GT(lazy.queuedBytes(), lazy.cueBytes(1) / 2);
+    const auto device = lazy.deviceId();
+    EXPECT_TRUE(lazy.open()); // already open: the same device
+    EXPECT_EQ(lazy.deviceId(), device);
+    // Converted when the device opened, each cue is what the same file loaded afterwards is.
+    for (int cue = 1; cue <= 3; ++cue) {
+        SCOPED_TRACE(cue);
+        ASSERT_TRUE(load(lazy, cue + 3, wavs[cue - 1]));
+        EXPECT_GT(lazy.cueBytes(cue), wavs[cue - 1].size()); // 16-bit samples now
+        EXPECT_EQ(lazy.cueData(cue), lazy.cueData(cue + 3));
     }
 }
 
@@ -228,6 +284,7 @@ TEST_F(DummyDevice, DamagedWaveDataLoadsAsASilentCue) {
         {"zero channels", [](Bytes& w) { put16(w, 22, 0); }},
         {"zero sample rate", [](Bytes& w) { put32(w, 24, 0); }},
         {"7 bits per sample", [](Bytes& w) { put16(w, 34, 7); }},
+        {"frame size that does not fit the format", [](Bytes& w) { put16(w, 32, 2); }},
         {"compressed format tag", [](Bytes& w) { put16(w, 20, 0x55); }},
         {"format chunk too short", [](Bytes& w) { put32(w, 16, 4); }},
         {"random bytes",
@@ -277,6 +334,62 @@ TEST_F(DummyDevice, AFileCutShortLoadsOnlyWhatItHolds) {
     put32(claims, 40, 0x10000000);
     ASSERT_TRUE(load(*player, 5, claims));
     EXPECT_EQ(player->cueBytes(5), 300u * 2);
+}
+
+// Cues as other tools write them: other sample formats, a longer format chunk, chunks of their
+// own (one of odd length, so its pad byte must be skipped). Each holds 200 frames at the device's
+// rate of one level, so after conversion every sample must be that level.
+TEST_F(DummyDevice, ReadsTheWaveLayoutsOtherToolsWrite) {
+    constexpr std::size_t Frames = 200;
+    auto repeated = [](const Bytes& frame) {
+        Bytes b;
+        for (std::size_t i = 0; i < Frames; ++i)
+            b.insert(b.end(), frame.begin(), frame.end());
+        return b;
+    };
+    auto bytesOf = [](auto value) {
+        Bytes b(sizeof value);
+        std::memcpy(b.data(), &value, sizeof value);
+        return b;
+    };
+    const Bytes half16 = bytesOf(std::int16_t{16384});
+    Bytes stereo = half16;
+    stereo.insert(stereo.end(), {0, 0}); // left at half, right silent: a quarter in mono
+    struct Layout {
+        const char* what;
+        Bytes wav;
+        std::size_t frameBytes; // in the file, which the cue holds until the device opens
+        int level;              // every converted sample, give or take 2
+    };
+    const Layout layouts[] = {
+        {"16-bit PCM", riffWave({{"fmt ", fmtBody(PcmTag, 1, 22050, 16)}, {"data", repeated(half16)}}), 2,
+         16384},
+        {"16-bit PCM stereo", riffWave({{"fmt ", fmtBody(PcmTag, 2, 22050, 16)}, {"data", repeated(stereo)}}),
+         4, 8192},
+        {"32-bit PCM",
+         riffWave(
+             {{"fmt ", fmtBody(PcmTag, 1, 22050, 32)}, {"data", repeated(bytesOf(std::int32_t{-1} << 30))}}),
+         4, -16384},
+        {"32-bit float",
+         riffWave({{"fmt ", fmtBody(FloatTag, 1, 22050, 32)}, {"data", repeated(bytesOf(0.25f))}}), 4, 8192},
+        {"18-byte format chunk, odd LIST chunk and a fact chunk before the data",
+         riffWave({{"fmt ", fmtBody(PcmTag, 1, 22050, 8, 2)},
+                   {"LIST", Bytes(7, 'x')},
+                   {"fact", Bytes(4, 0)},
+                   {"data", Bytes(Frames, 192)}}),
+         1, 64 * 256},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.what);
+        SoundPlayer fresh;
+        ASSERT_TRUE(load(fresh, 1, l.wav));
+        EXPECT_EQ(fresh.cueBytes(1), Frames * l.frameBytes);
+        ASSERT_TRUE(load(*player, 1, l.wav));
+        const auto samples = asS16(player->cueData(1));
+        ASSERT_EQ(samples.size(), Frames);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            ASSERT_NEAR(samples[i], l.level, 2) << "sample " << i;
+    }
 }
 
 // Damaged copies of valid cues: whatever loads is whole frames and plays whole; nothing crashes.
@@ -361,12 +474,12 @@ TEST(SoundPlayerLifetime, APlayerMadeAfterAnotherOpensItsOwnDeviceAgain) {
     const Bytes wav = toneWav(11111, 20797);
     {
         SoundPlayer first;
-        ASSERT_TRUE(first.hasDevice());
+        ASSERT_TRUE(first.open());
         ASSERT_TRUE(load(first, 1, wav));
         first.play(1); // destroyed while the cue sounds
     }
     SoundPlayer second;
-    ASSERT_TRUE(second.hasDevice());
+    ASSERT_TRUE(second.open());
     ASSERT_TRUE(load(second, 1, wav));
     DeviceLock lock(second);
     second.play(1);
@@ -374,21 +487,34 @@ TEST(SoundPlayerLifetime, APlayerMadeAfterAnotherOpensItsOwnDeviceAgain) {
 }
 
 // A driver that does not exist: no device, and the game goes on the same.
-TEST(NoDevice, EveryCueIsSilentAndNothingElseChanges) {
+TEST(NoDevice, EveryCueIsSilentAndThePlayerTriesOnlyOnce) {
     setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
     SoundPlayer player;
-    EXPECT_FALSE(player.hasDevice());
-    EXPECT_EQ(player.deviceId(), 0u);
-
-    // Cues still load and convert, so a bad file is told from a missing device.
+    // Cues still load, so a bad file is told from a missing device.
     EXPECT_TRUE(load(player, 1, toneWav(11025, 2856)));
-    EXPECT_EQ(player.cueBytes(1), 5712u * static_cast<std::size_t>(player.outputBytesPerFrame()));
     EXPECT_FALSE(load(player, 2, Bytes(20, 0x41)));
     player.loadDefaultCues();
+    player.play(1);
+    EXPECT_FALSE(player.hasDevice());
+    EXPECT_EQ(player.deviceId(), 0u);
+    EXPECT_FALSE(player.open());
+    EXPECT_EQ(player.outputRate(), 22050);
+    EXPECT_EQ(player.outputBytesPerFrame(), 2);
+
+    // A driver that works now is not tried: a game without sound does not try again at every cue.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (int cue = -1; cue <= 8; ++cue) {
         player.play(cue);
         EXPECT_EQ(player.queuedBytes(), 0u);
     }
+    EXPECT_FALSE(player.open());
+    EXPECT_FALSE(player.hasDevice());
+    EXPECT_TRUE(load(player, 1, toneWav(11025, 2856)));
+    EXPECT_EQ(player.cueBytes(1), 2856u); // kept as the file holds it, for no device
+
+    // The failed try left SDL fit for the next player.
+    SoundPlayer next;
+    EXPECT_TRUE(next.open()) << SDL_GetError();
 }
 
 } // namespace

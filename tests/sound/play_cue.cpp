@@ -50,20 +50,20 @@ int main(int argc, char** argv) {
     }
     setenv("SDL_AUDIODRIVER", "pulseaudio", 0);
 
+    // As in the game: the cues load first, and the device opens after them.
     parzella::SoundPlayer player;
-    if (!player.hasDevice()) {
+    const bool loaded = player.loadResource(cue, QString::fromLocal8Bit(argv[2]));
+    const bool loaded2 = argc == 6 && player.loadResource(cue2, QString::fromLocal8Bit(argv[4]));
+    if (!player.open()) {
         std::fprintf(stderr, "play_cue: no audio device opened\n");
         return 2;
     }
-    const bool loaded = player.loadResource(cue, QString::fromLocal8Bit(argv[2]));
     std::fprintf(stderr, "play_cue: device %d Hz, %d channel(s), %d bytes a frame; cue %d %s, %zu bytes\n",
                  player.outputRate(), player.outputChannels(), player.outputBytesPerFrame(), cue,
                  loaded ? "loaded" : "empty", player.cueBytes(cue));
-    if (argc == 6) {
-        const bool loaded2 = player.loadResource(cue2, QString::fromLocal8Bit(argv[4]));
+    if (argc == 6)
         std::fprintf(stderr, "play_cue: cue %d %s, %zu bytes, after %d ms\n", cue2,
                      loaded2 ? "loaded" : "empty", player.cueBytes(cue2), afterMs);
-    }
 
     player.play(cue);
     if (argc == 6) {

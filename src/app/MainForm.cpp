@@ -105,8 +105,6 @@ TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
     createControls();
     Timer.setInterval(100);
     connect(&Timer, &QTimer::timeout, this, [this] { game_.TimerTimer(); });
-    sound_ = std::make_unique<SoundPlayer>();
-    sound_->loadDefaultCues();
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -368,9 +366,18 @@ void TMainForm::ApplyLanguage() {
 
 // ---- what the game asks of the window ----
 
+SoundPlayer* TMainForm::soundPlayer() {
+    // The cues are read when the first one sounds; a game played silent never reads them.
+    if (!sound_) {
+        sound_ = std::make_unique<SoundPlayer>();
+        sound_->loadDefaultCues();
+    }
+    return sound_.get();
+}
+
 void TMainForm::PlayCue(int cue) {
-    if (!soundbtn->isChecked() || !sound_) return;
-    sound_->play(cue);
+    if (!soundbtn->isChecked()) return;
+    soundPlayer()->play(cue);
 }
 
 void TMainForm::drawPlace(int c, int r) {

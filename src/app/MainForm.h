@@ -47,7 +47,8 @@ public:
     Game& game() { return game_; }
     FieldPainter& painter() { return painter_; }
     IniStore& ini() { return ini_; }
-    SoundPlayer* soundPlayer() { return sound_.get(); }
+    // The speaker with the game's cues, made when it is first needed.
+    SoundPlayer* soundPlayer();
 
     // The small commands.
     void InfoBtnClick();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -17,13 +18,15 @@ inline QImage readPicture(const QString& path) {
     return reader.read();
 }
 
-// One of the game's pictures, with its twice-size twin ("name@2x.png") for dense screens when there is
-// one. A missing picture gives a null icon.
+// One of the game's pictures, with its twice-size twin ("name@2x.png") when there is one and a screen
+// has a scale factor above 1. A missing picture gives a null icon.
 inline QIcon pictureIcon(const QString& path) {
     QIcon icon;
     const QPixmap one = QPixmap::fromImage(readPicture(path));
     if (one.isNull()) return icon;
     icon.addPixmap(one);
+    // The twin is only read when a screen is dense enough to show it.
+    if (qGuiApp && qGuiApp->devicePixelRatio() <= 1.0) return icon;
     QString twinPath = path;
     twinPath.insert(twinPath.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
     QPixmap twin = QPixmap::fromImage(readPicture(twinPath));

@@ -1,7 +1,8 @@
-// The game's pictures: a picture and its twice-size twin make one icon, a missing one gives nothing
-// (and no warning), and reading them loads no image plug-in.
+// The game's pictures on a dense screen: a picture and its twice-size twin make one icon, a missing
+// one gives nothing (and no warning), and reading them loads no image plug-in.
 #include "dialogs/Pictures.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTest>
@@ -82,5 +83,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(PicturesTest)
+// At a scale factor of 2, as on a dense screen, so the twins are read.
+int main(int argc, char** argv) {
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    PicturesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "PicturesTest.moc"

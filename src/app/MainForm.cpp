@@ -105,6 +105,13 @@ TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
     createControls();
     Timer.setInterval(100);
     connect(&Timer, &QTimer::timeout, this, [this] { game_.TimerTimer(); });
+    // Some seconds after the last cue the speaker closes its device, whose audio thread would
+    // otherwise keep waking up all through a quiet level; a cue still sounding is waited for.
+    soundRest_.setSingleShot(true);
+    soundRest_.setInterval(SoundRestMs);
+    connect(&soundRest_, &QTimer::timeout, this, [this] {
+        if (sound_ && !sound_->rest() && sound_->hasDevice()) soundRest_.start();
+    });
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -378,6 +385,7 @@ SoundPlayer* TMainForm::soundPlayer() {
 void TMainForm::PlayCue(int cue) {
     if (!soundbtn->isChecked()) return;
     soundPlayer()->play(cue);
+    soundRest_.start();
 }
 
 void TMainForm::drawPlace(int c, int r) {

@@ -49,6 +49,9 @@ public:
     IniStore& ini() { return ini_; }
     // The speaker with the game's cues, made when it is first needed.
     SoundPlayer* soundPlayer();
+    // How long after the last cue the speaker closes its device.
+    static constexpr int SoundRestMs = 5000;
+    const QTimer& soundRestTimer() const { return soundRest_; }
 
     // The small commands.
     void InfoBtnClick();
@@ -137,6 +140,7 @@ private:
     FieldPainter painter_;
     Effects effects_;
     std::unique_ptr<SoundPlayer> sound_;
+    QTimer soundRest_;
     bool firstActivationQueued_ = false;
 };
 

@@ -159,6 +159,10 @@ SoundPlayer::~SoundPlayer() {
 }
 
 bool SoundPlayer::open() {
+    if (resting_) {
+        resting_ = false;
+        return openDevice();
+    }
     if (openTried_) return device_ != 0;
     openTried_ = true;
     const Sdl* api = sdl();
@@ -169,7 +173,21 @@ bool SoundPlayer::open() {
     // Kept to the end even without a device: quitting joins SDL's device watcher, which can sleep
     // for 100 ms, and the first cue would stall the game that long.
     audioInitialised_ = true;
+    return openDevice();
+}
 
+bool SoundPlayer::rest() {
+    if (device_ == 0) return false;
+    const Sdl* api = sdl();
+    if (api->GetQueuedAudioSize(device_) > 0) return false;
+    api->CloseAudioDevice(device_);
+    device_ = 0;
+    resting_ = true;
+    return true;
+}
+
+bool SoundPlayer::openDevice() {
+    const Sdl* api = sdl();
     SDL_AudioSpec wanted{};
     wanted.freq = WantedRate;
     wanted.format = WantedFormat;

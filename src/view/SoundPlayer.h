@@ -34,9 +34,16 @@ public:
     int loadDefaultCues();
 
     // Loads SDL, opens the audio device and converts the cues loaded so far to its format. Only the
-    // first call tries: a player that found no device stays silent and does not try again.
+    // first call tries (and the first after rest()): a player that found no device stays silent and
+    // does not try again.
     // Returns whether a device is open.
     bool open();
+
+    // Closes the device once it has nothing left to play, and returns whether it did; the cues and
+    // SDL stay, and the next cue opens the device again. An open device keeps its audio thread
+    // busy even in silence, so the game closes it when no cue has sounded for a while.
+    bool rest();
+    bool resting() const { return resting_; }
 
     // Opens the device when the first cue sounds, then stops whatever sounds and starts the cue.
     // Does nothing without a device, for an empty cue or for a number outside 1..6.
@@ -71,8 +78,11 @@ private:
     static bool validCue(int cue) { return cue >= FirstCue && cue <= LastCue; }
     // Converts a cue to the open device's format; a cue that cannot be converted becomes silent.
     void convertForDevice(Cue& cue) const;
+    // Opens the device in the format the cues are played in; SDL's audio is already started.
+    bool openDevice();
 
     bool openTried_ = false;
+    bool resting_ = false;
     bool audioInitialised_ = false;
     std::uint32_t device_ = 0;
     std::uint16_t format_ = 0;

@@ -1,13 +1,13 @@
 // The main window with real widgets on the offscreen platform: its layout, what it reads and writes
 // in the settings, the language, the background, the keys and the right button, pause, the sound
 // switch and the error box.
-#include "app/Application.h"
 #include "app/MainForm.h"
+#include "app/Application.h"
 #include "app/PaintBox.h"
-#include "dialogs/LinkLabel.h"
 #include "app/ScrollText.h"
 #include "dialogs/HighscoreDlg.h"
 #include "dialogs/IniStore.h"
+#include "dialogs/LinkLabel.h"
 #include "dialogs/TongueDlg.h"
 #include "game/Tongue.h"
 #include "view/SoundPlayer.h"
@@ -48,7 +48,9 @@ bool isBackground(const TMainForm& w, int c, int r) {
 }
 
 QStringList messages;
-void recordError(const QString& m) { messages << m; }
+void recordError(const QString& m) {
+    messages << m;
+}
 
 } // namespace
 
@@ -76,16 +78,16 @@ private slots:
             QRect r;
         };
         const Bounds table[] = {
-            {w->box, {0, 31, 520, 360}},          {w->Pausentext, {140, 162, 209, 77}},
-            {w->leftBtn, {436, 152, 33, 33}},     {w->rightBtn, {471, 152, 34, 33}},
-            {w->vertbtn, {471, 187, 34, 34}},     {w->horizBtn, {436, 187, 33, 34}},
-            {w->BlastBtn, {436, 223, 33, 35}},    {w->GiveUpBtn, {471, 223, 34, 35}},
+            {w->box, {0, 31, 520, 360}},           {w->Pausentext, {140, 162, 209, 77}},
+            {w->leftBtn, {436, 152, 33, 33}},      {w->rightBtn, {471, 152, 34, 33}},
+            {w->vertbtn, {471, 187, 34, 34}},      {w->horizBtn, {436, 187, 33, 34}},
+            {w->BlastBtn, {436, 223, 33, 35}},     {w->GiveUpBtn, {471, 223, 34, 35}},
             {w->tamorinScroll, {0, 391, 520, 15}}, {w->Panel1, {0, 0, 520, 31}},
-            {w->NewBtn, {4, 3, 25, 25}},          {w->PauseBtn, {32, 3, 25, 25}},
-            {w->ExitBtn, {152, 3, 25, 25}},       {w->HighScoreBtn, {116, 3, 25, 25}},
-            {w->RulesBtn, {463, 3, 25, 25}},      {w->InfoBtn, {491, 3, 25, 25}},
-            {w->ScoreLabel, {188, 10, 201, 13}},  {w->soundbtn, {60, 3, 25, 25}},
-            {w->BackBtn, {88, 3, 25, 25}},        {w->TongueBtn, {435, 3, 25, 25}},
+            {w->NewBtn, {4, 3, 25, 25}},           {w->PauseBtn, {32, 3, 25, 25}},
+            {w->ExitBtn, {152, 3, 25, 25}},        {w->HighScoreBtn, {116, 3, 25, 25}},
+            {w->RulesBtn, {463, 3, 25, 25}},       {w->InfoBtn, {491, 3, 25, 25}},
+            {w->ScoreLabel, {188, 10, 201, 13}},   {w->soundbtn, {60, 3, 25, 25}},
+            {w->BackBtn, {88, 3, 25, 25}},         {w->TongueBtn, {435, 3, 25, 25}},
         };
         for (const auto& b : table)
             QCOMPARE(b.w->geometry(), b.r);
@@ -109,14 +111,22 @@ private slots:
         QTest::addColumn<bool>("soundOn");
         QTest::addColumn<int>("pattern");
         QTest::newRow("nothing stored") << QString() << QString() << true << 0;
-        QTest::newRow("sound off") << "0" << "3" << false << 3;
-        QTest::newRow("sound 2") << "2" << "11" << true << 11;
-        QTest::newRow("sound word") << "abc" << "13" << true << 1;
-        QTest::newRow("negative back") << "1" << "-1" << true << 11;
-        QTest::newRow("back -12") << "1" << "-12" << true << 0;
-        QTest::newRow("huge back") << "1" << "99999999999" << true << 0;
-        QTest::newRow("back word") << "1" << "x" << true << 0;
-        QTest::newRow("back int32 min") << "1" << "-2147483648" << true << 4;
+        QTest::newRow("sound off") << "0"
+                                   << "3" << false << 3;
+        QTest::newRow("sound 2") << "2"
+                                 << "11" << true << 11;
+        QTest::newRow("sound word") << "abc"
+                                    << "13" << true << 1;
+        QTest::newRow("negative back") << "1"
+                                       << "-1" << true << 11;
+        QTest::newRow("back -12") << "1"
+                                  << "-12" << true << 0;
+        QTest::newRow("huge back") << "1"
+                                   << "99999999999" << true << 0;
+        QTest::newRow("back word") << "1"
+                                   << "x" << true << 0;
+        QTest::newRow("back int32 min") << "1"
+                                        << "-2147483648" << true << 4;
     }
     void settingsReadAtStart() {
         QFETCH(QString, sound);
@@ -124,10 +134,8 @@ private slots:
         QFETCH(bool, soundOn);
         QFETCH(int, pattern);
         MemoryIniStore ini;
-        if (!sound.isNull())
-            ini.values["common/sound"] = sound.toStdString();
-        if (!back.isNull())
-            ini.values["common/back"] = back.toStdString();
+        if (!sound.isNull()) ini.values["common/sound"] = sound.toStdString();
+        if (!back.isNull()) ini.values["common/back"] = back.toStdString();
         auto w = make(ini);
         QCOMPARE(w->soundbtn->isChecked(), soundOn);
         QCOMPARE(w->game().m.FBackIndex, pattern);
@@ -144,9 +152,9 @@ private slots:
         w->move(33, 44);
         ini.log.clear();
         w->FormDestroy();
-        const std::vector<std::string> order = {"write MainForm", "delete MainFormColor", "delete MainFormFont",
-                                                "write left",     "write top",            "write back",
-                                                "write sound"};
+        const std::vector<std::string> order = {
+            "write MainForm", "delete MainFormColor", "delete MainFormFont", "write left",
+            "write top",      "write back",           "write sound"};
         QCOMPARE(ini.log, order);
         QCOMPARE(value(ini, "sound"), QStringLiteral("0"));
         QCOMPARE(value(ini, "back"), QStringLiteral("1"));
@@ -213,16 +221,19 @@ private slots:
             QCOMPARE(buttons[i]->toolTip(), english[i]);
             QCOMPARE(buttons[i]->accessibleName(), english[i]);
         }
-        QVERIFY(w->tamorinScroll->line().startsWith(QStringLiteral("Click here do visit the Tamorin Homepage.     ")));
+        QVERIFY(w->tamorinScroll->line().startsWith(
+            QStringLiteral("Click here do visit the Tamorin Homepage.     ")));
         QCOMPARE(w->tamorinScroll->step(), 321); // the banner goes on from where it was
         QCOMPARE(w->ScoreLabel->text(), QStringLiteral("  Score: 0     Level: 1"));
-        QCOMPARE(w->Pausentext->text(), QStringLiteral("Spiel angehalten! Linke Maustaste zum weitermachen."));
+        QCOMPARE(w->Pausentext->text(),
+                 QStringLiteral("Spiel angehalten! Linke Maustaste zum weitermachen."));
     }
 
     void languageDialogSwitchesAndTheClockRunsOn() {
         MemoryIniStore ini;
         auto w = make(ini);
-        QTimer::singleShot(0, this, [&] { w->TongueDlg->findChild<QPushButton*>(QStringLiteral("EnglishBtn"))->click(); });
+        QTimer::singleShot(
+            0, this, [&] { w->TongueDlg->findChild<QPushButton*>(QStringLiteral("EnglishBtn"))->click(); });
         w->TongueBtnClick();
         QCOMPARE(Tongue, 0);
         QCOMPARE(w->ScoreLabel->text(), QStringLiteral("  Score: 0     Level: 1"));
@@ -307,14 +318,31 @@ private slots:
         auto w = make(ini);
         SoundPlayer* sound = w->soundPlayer();
         QVERIFY(sound);
-        if (!sound->open() || sound->cueBytes(sndTurn) == 0)
-            QSKIP("no audio device or no turn cue");
+        if (!sound->open() || sound->cueBytes(sndTurn) == 0) QSKIP("no audio device or no turn cue");
         w->soundbtn->setChecked(false);
         w->game().rightBtnClick();
         QCOMPARE(sound->queuedBytes(), std::size_t{0});
+        QVERIFY(!w->soundRestTimer().isActive());
         w->soundbtn->click();
         QVERIFY(w->soundbtn->isChecked());
         w->game().rightBtnClick();
+        QVERIFY(sound->queuedBytes() > 0);
+    }
+
+    // A quiet while after the last cue the device is closed; the next cue opens it again.
+    void speakerRestsAfterTheLastCue() {
+        MemoryIniStore ini;
+        auto w = make(ini);
+        SoundPlayer* sound = w->soundPlayer();
+        if (!sound->open() || sound->cueBytes(sndTurn) == 0) QSKIP("no audio device or no turn cue");
+        w->game().rightBtnClick();
+        QVERIFY(w->soundRestTimer().isActive());
+        QCOMPARE(w->soundRestTimer().interval(), TMainForm::SoundRestMs);
+        QVERIFY(sound->hasDevice());
+        QTRY_VERIFY_WITH_TIMEOUT(sound->resting(), TMainForm::SoundRestMs + 5000);
+        QVERIFY(!sound->hasDevice());
+        w->game().rightBtnClick();
+        QVERIFY(sound->hasDevice());
         QVERIFY(sound->queuedBytes() > 0);
     }
 
@@ -325,7 +353,8 @@ private slots:
         Application::errorSink = recordError;
         ini.refuseWrites = true;
         // OK in the best-scores list writes eleven values; the first one is refused.
-        QTimer::singleShot(0, this, [&] { w->HighscoreDlg->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click(); });
+        QTimer::singleShot(
+            0, this, [&] { w->HighscoreDlg->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click(); });
         w->HighScoreBtnClick();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("player")), qPrintable(messages[0]));

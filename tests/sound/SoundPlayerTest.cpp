@@ -469,6 +469,42 @@ TEST_F(DummyDevice, LoadsCuesFromFilesAndResources) {
     EXPECT_EQ(count, present);
 }
 
+// An open device keeps its audio thread running through silence, so the game closes it between cues.
+TEST_F(DummyDevice, RestClosesTheDeviceOnlyWhenSilentAndTheNextCueOpensItAgain) {
+    ASSERT_TRUE(load(*player, 1, toneWav(11111, 20797)));
+    ASSERT_TRUE(load(*player, 6, toneWav(22050, 1459)));
+    const Bytes turn = player->cueData(6);
+    player->play(1);
+    ASSERT_GT(player->queuedBytes(), 0u);
+    EXPECT_FALSE(player->rest()); // a cue is sounding: it is not cut off
+    EXPECT_TRUE(player->hasDevice());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (player->queuedBytes() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(player->queuedBytes(), 0u);
+
+    EXPECT_TRUE(player->rest());
+    EXPECT_TRUE(player->resting());
+    EXPECT_FALSE(player->hasDevice());
+    EXPECT_EQ(player->deviceId(), 0u);
+    EXPECT_FALSE(player->rest()); // nothing left to close
+
+    player->play(6);
+    EXPECT_TRUE(player->hasDevice());
+    EXPECT_FALSE(player->resting());
+    EXPECT_GT(player->queuedBytes(), 0u);
+    EXPECT_LE(player->queuedBytes(), turn.size());
+    EXPECT_EQ(player->cueData(6), turn); // the cues are kept as they were converted
+}
+
+TEST(SoundPlayerRest, APlayerThatNeverSoundedHasNothingToRestAndStaysClosed) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SoundPlayer player;
+    EXPECT_FALSE(player.rest());
+    EXPECT_FALSE(player.resting());
+    EXPECT_FALSE(player.hasDevice());
+}
+
 TEST(SoundPlayerLifetime, APlayerMadeAfterAnotherOpensItsOwnDeviceAgain) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const Bytes wav = toneWav(11111, 20797);

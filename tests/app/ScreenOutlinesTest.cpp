@@ -44,7 +44,14 @@ QRegion ring(const QRect& r) {
 }
 
 // A window full of different colours, so an inverted pixel cannot pass for an untouched one.
+// Placed without a frame at the given place on the screen.
 class Colourful : public QWidget {
+public:
+    explicit Colourful(const QRect& place) {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        setGeometry(place);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -112,9 +119,7 @@ private slots:
 
     void invertsADottedRingOverWindowsAndRestoresIt() {
         if (!display()) QSKIP("needs an X11 display");
-        Colourful w;
-        w.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-        w.setGeometry(40, 40, 200, 150);
+        Colourful w(QRect(40, 40, 200, 150));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(100);
@@ -155,9 +160,7 @@ private slots:
     // leaves every pixel of the screen as it was.
     void explodeLeavesTheScreenAsItWas() {
         if (!display()) QSKIP("needs an X11 display");
-        Colourful w;
-        w.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-        w.setGeometry(0, 0, 400, 300);
+        Colourful w(QRect(0, 0, 400, 300));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(100);

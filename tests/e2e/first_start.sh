@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real game on a fresh desktop: it opens centred with the info dialog over it, shows the new game,
-# quits through its questions, stores its settings and opens at the stored place next time.
+# starts the clock once the greeting is closed, quits through its questions, stores its settings and opens at the stored place next time.
 set -uo pipefail
 PARZELLA_BIN=${1:?path to the parzella binary}
 SOURCE_DIR=${2:?source directory}
@@ -10,11 +10,12 @@ CELLS="$SOURCE_DIR/resources/art/cells.png"
 BACKS="$SOURCE_DIR/resources/art/backgrounds.png"
 
 e2e_start_display
+# The short first level of the test builds: the binary players get must not take it.
+export PARZELLA_TEST_FIRST_LEVEL_TICKS=20
 e2e_start_game
 
 main=$(e2e_wait_window "Parzella V2.4 - Freeware") || fail "main window did not appear"
 info=$(e2e_wait_window "Tamorin - Freeware-Info") || fail "the info dialog did not greet the player"
-sleep 0.5
 e2e_geometry "$main"
 [ "$WW" = 520 ] && [ "$WH" = 406 ] || fail "client size ${WW}x${WH}, expected 520x406"
 # Centred on the 1024 x 768 screen (the frame adds a little above).
@@ -48,10 +49,19 @@ px=$(e2e_pixel "$E2E_TMP/later.png" $((bx + 30)) $((by + 15)))
 px=$(e2e_pixel "$E2E_TMP/later.png" $((bx + 499)) $((by + 15)))
 [ "$px" = "1,255,0" ] || fail "time bar end ran while the info dialog was open: $px"
 
-# Close the greeting, then quit: the give-up question (Yes), the farewell, the end.
+# Once the greeting is closed the clock runs: the bar shrinks, at the pace of the full first level
+# (1850 ticks: a pixel in less than half a second), not of a short one.
 xdotool windowactivate --sync "$info" key Return
 e2e_wait_gone "Tamorin - Freeware-Info" || fail "info dialog did not close"
-sleep 0.5
+bar_shrinks() {
+  e2e_shot "$E2E_TMP/running.png"
+  bar=$(e2e_bar_right "$E2E_TMP/running.png")
+  [ "$bar" -lt 500 ]
+}
+e2e_poll 20 bar_shrinks || fail "the clock did not run after the greeting closed (bar at $bar)"
+[ "$bar" -ge 480 ] || fail "the first level is short: the bar fell to $bar at once"
+
+# Quit: the give-up question (Yes), the farewell, the end.
 xdotool windowactivate --sync "$main" key alt+F4
 q=$(e2e_wait_window "Parzella") || fail "no question on quitting"
 sleep 0.3
@@ -77,11 +87,13 @@ sed -i "s/^MainForm=.*/MainForm=\"200,0,1,100,80,${fields[5]},${fields[6]}\"/" "
 e2e_start_game
 main=$(e2e_wait_window "Parzella V2.4 - Freeware") || fail "main window did not appear again"
 info=$(e2e_wait_window "Tamorin - Freeware-Info") || fail "no greeting on the second start"
-sleep 0.3
-e2e_geometry "$main"
-frame=$(xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$')
-IFS=', ' read -r fl fr ft fb <<<"$frame"
-[ $((WX - ${fl:-0})) = 100 ] && [ $((WY - ${ft:-0})) = 80 ] || fail "second start at $WX,$WY (frame $frame), expected 100,80"
+at_stored_place() {
+  e2e_geometry "$main"
+  frame=$(xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$')
+  IFS=', ' read -r fl fr ft fb <<<"$frame"
+  [ $((WX - ${fl:-0})) = 100 ] && [ $((WY - ${ft:-0})) = 80 ]
+}
+e2e_poll 10 at_stored_place || fail "second start at $WX,$WY (frame $frame), expected 100,80"
 # Asked to end by the system (SIGTERM), the game ends.
 kill -TERM "$GAME_PID"
 for i in $(seq 1 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done

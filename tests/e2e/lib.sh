@@ -7,6 +7,9 @@ export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 SETTINGS="$XDG_CONFIG_HOME/Zerebrix/Parzella/V2.conf"
+# The game's cues go to SDL's silent driver, never to the host's speakers; a test that listens sets
+# its own driver after sourcing this file.
+export SDL_AUDIODRIVER=dummy
 E2E_PIDS=()
 
 fail() {
@@ -24,27 +27,43 @@ e2e_cleanup() {
   [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
 }
 
-# Starts Xvfb on a free display number with openbox as window manager.
+# Starts Xvfb with openbox as window manager on a display number the server picks itself
+# (-displayfd), so runs started at the same moment never share a display. Returns once openbox
+# manages the screen.
 e2e_start_display() {
-  local n
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-      E2E_PIDS+=($!)
-      export DISPLAY=":$n"
-      local i
-      for i in $(seq 1 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
-      done
-      xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-      openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-      E2E_PIDS+=($!)
-      sleep 0.5
-      return 0
-    fi
+  local numfile i
+  numfile=$(mktemp "$E2E_TMP/display.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  for i in $(seq 1 150); do
+    [ -s "$numfile" ] && break
+    sleep 0.1
   done
-  fail "no free display"
+  [ -s "$numfile" ] || fail "Xvfb did not start"
+  DISPLAY=":$(tr -d '[:space:]' <"$numfile")"
+  export DISPLAY
+  xdpyinfo >/dev/null 2>&1 || fail "no display at $DISPLAY"
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_poll 15 e2e_wm_running || fail "openbox did not take the screen"
+}
+
+# True once a window manager has announced itself on the root window.
+e2e_wm_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Runs a command every 0.1 s until it succeeds or the given seconds have passed.
+#   e2e_poll SECONDS COMMAND [ARGS...]
+e2e_poll() {
+  local limit=$1 end
+  shift
+  end=$(($(date +%s%N) + limit * 1000000000))
+  while :; do
+    "$@" && return 0
+    [ "$(date +%s%N)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
 }
 
 # Starts the game; its pid lands in GAME_PID.
@@ -66,6 +85,11 @@ e2e_wait_window() {
     sleep 0.1
   done
   return 1
+}
+
+# Whether a window with the exact title is on the screen now.
+e2e_window_shown() {
+  xdotool search --onlyvisible --name "^${1}\$" >/dev/null 2>&1
 }
 
 e2e_wait_gone() {
@@ -155,4 +179,30 @@ e2e_answer() {
   id=$(e2e_wait_window "$title") || fail "no dialog '$title'"
   sleep 0.3
   xdotool windowactivate --sync "$id" key "$key"
+}
+
+# The right end of the time bar in a screenshot, in field pixels (20 for an empty bar, 500 for a full
+# one): the bar is drawn in colour on black, so its end is the rightmost pixel that is not black; a
+# dialog over the bar's middle does not matter. Needs WX WY (e2e_geometry).
+e2e_bar_right() {
+  convert "$1" -crop "480x1+$((WX + 20))+$((WY + 31 + 15))" +repage -depth 8 txt:- |
+    awk -F'[,:]' 'NR > 1 && $0 !~ /#000000/ {end = $1 + 1} END {print 20 + end}'
+}
+
+# Waits until the board and the preview stop changing (no animation running) and leaves the last
+# screenshot in the given file. The time bar and the banner are left out: they move on their own.
+e2e_wait_still() {
+  local out=$1 limit=${2:-15} prev="$E2E_TMP/still-prev.png" end d
+  end=$(($(date +%s%N) + limit * 1000000000))
+  e2e_shot "$out"
+  convert "$out" -crop "480x300+$((WX + 20))+$((WY + 31 + 40))" +repage "$prev"
+  while :; do
+    sleep 0.2
+    e2e_shot "$out"
+    convert "$out" -crop "480x300+$((WX + 20))+$((WY + 31 + 40))" +repage "$E2E_TMP/still-now.png"
+    d=$(compare -metric AE "$prev" "$E2E_TMP/still-now.png" null: 2>&1 | cut -d' ' -f1)
+    [ "$d" = 0 ] && return 0
+    [ "$(date +%s%N)" -lt "$end" ] || return 1
+    cp "$E2E_TMP/still-now.png" "$prev"
+  done
 }

@@ -15,27 +15,46 @@ e2e_start_game
 main=$(e2e_wait_window "Parzella V2.4 - Freeware") || fail "main window did not appear"
 e2e_answer "Tamorin - Freeware-Info" Return
 e2e_wait_gone "Tamorin - Freeware-Info" || fail "info dialog did not close"
-sleep 0.5
 e2e_geometry "$main"
 
-# Level 1 uses tile 1 (x 20 of the cell sheet).
-e2e_shot "$E2E_TMP/p0.png"
-piece=$(e2e_read_piece "$E2E_TMP/p0.png" 20 "$CELLS")
-[ "$piece" != "........." ] || fail "no piece in the preview"
+# The preview read from a fresh screenshot once the field is still. Level 1 uses tile 1 (x 20 of the
+# cell sheet).
+preview() {
+  e2e_wait_still "$E2E_TMP/pv.png" || fail "the field did not come to rest"
+  e2e_read_piece "$E2E_TMP/pv.png" 20 "$CELLS"
+}
+# Polls the preview until it shows the wanted piece; prints what it last saw.
+preview_becomes() {
+  local want=$1 got i
+  for i in $(seq 1 25); do
+    got=$(preview)
+    [ "$got" = "$want" ] && break
+  done
+  echo "$got"
+}
+
+# A symmetric piece looks the same turned or mirrored, so a key that does nothing would pass with
+# it. Start new games (no points yet, so no question) until the piece changes under both commands.
+piece=$(preview)
+for try in $(seq 1 30); do
+  [ "$piece" != "........." ] || fail "no piece in the preview"
+  turned=$(e2e_turn_right "$piece")
+  [ "$turned" != "$piece" ] && [ "$(e2e_mirror_lr "$turned")" != "$turned" ] && break
+  xdotool mousemove --sync $((WX + 16)) $((WY + 15)) click 1
+  piece=$(preview)
+done
+[ "$turned" != "$piece" ] && [ "$(e2e_mirror_lr "$turned")" != "$turned" ] ||
+  fail "no piece that turning and mirroring both change in $try new games"
 
 xdotool windowactivate --sync "$main" key F6
-sleep 0.4
-e2e_shot "$E2E_TMP/p1.png"
-got=$(e2e_read_piece "$E2E_TMP/p1.png" 20 "$CELLS")
 want=$(e2e_turn_right "$piece")
+got=$(preview_becomes "$want")
 [ "$got" = "$want" ] || fail "F6 turned $piece into $got, expected $want"
 
 # A right click with Ctrl mirrors left to right.
 xdotool mousemove --sync $((WX + 200)) $((WY + 31 + 200)) keydown ctrl click 3 keyup ctrl
-sleep 0.4
-e2e_shot "$E2E_TMP/p2.png"
-piece=$(e2e_read_piece "$E2E_TMP/p2.png" 20 "$CELLS")
 want=$(e2e_mirror_lr "$got")
+piece=$(preview_becomes "$want")
 [ "$piece" = "$want" ] || fail "Ctrl+right click made $piece of $got, expected $want"
 
 # Drop pieces with their middles on cells spaced apart, so each fits on the fresh board; each one
@@ -47,26 +66,41 @@ n=0
 for spot in "10 8" "4 4" "8 4" "12 4" "16 4" "4 12" "8 12" "12 12" "16 12"; do
   read -r pc pr <<<"$spot"
   if [ $n -gt 0 ]; then
-    e2e_shot "$E2E_TMP/q$n.png"
-    piece=$(e2e_read_piece "$E2E_TMP/q$n.png" 20 "$CELLS")
+    piece=$(preview)
   fi
-  e2e_click_field $((20 * pc + 10)) $((20 * pr + 30))
-  sleep 0.6
-  e2e_shot "$E2E_TMP/p3.png"
-  for dx in -1 0 1; do
-    for dy in -1 0 1; do
-      k=$((3 * (dx + 1) + (dy + 1)))
-      c=$((pc + dx)); r=$((pr + dy))
-      if [ "${piece:$k:1}" = X ]; then
-        stones=$((stones + 1))
-        covered[$c,$r]=1
-        d=$(e2e_region_diff "$E2E_TMP/p3.png" $((WX + 20 * c)) $((WY + 31 + 20 * r + 20)) "$CELLS" 20 0 20 20)
-        [ "$d" = 0 ] || fail "cell ($c,$r) under a stone does not show the level tile ($d pixels differ)"
-      else
-        d=$(e2e_region_diff "$E2E_TMP/p3.png" $((WX + 20 * c)) $((WY + 31 + 20 * r + 20)) "$CELLS" 0 0 20 20)
-        [ "$d" = 0 ] || fail "cell ($c,$r) without a stone is not open ($d pixels differ)"
-      fi
+  if [ $n = 0 ]; then
+    # A second press while the piece is still being placed is not taken as another drop: it comes
+    # after the effect, finds the cells covered and is refused. Placed twice, the stones would count
+    # twice in the score checked at the end.
+    xdotool mousemove --sync $((WX + 20 * pc + 10)) $((WY + 31 + 20 * pr + 30)) click --repeat 2 --delay 30 1
+  else
+    e2e_click_field $((20 * pc + 10)) $((20 * pr + 30))
+  fi
+  # The board shows the piece once the placing is over; then the next piece grows in the preview.
+  placed() {
+    e2e_wait_still "$E2E_TMP/p3.png" || return 1
+    local dx dy c r d k
+    for dx in -1 0 1; do
+      for dy in -1 0 1; do
+        k=$((3 * (dx + 1) + (dy + 1)))
+        c=$((pc + dx)); r=$((pr + dy))
+        if [ "${piece:$k:1}" = X ]; then
+          d=$(e2e_region_diff "$E2E_TMP/p3.png" $((WX + 20 * c)) $((WY + 31 + 20 * r + 20)) "$CELLS" 20 0 20 20)
+          [ "$d" = 0 ] || { why="cell ($c,$r) under a stone does not show the level tile ($d pixels differ)"; return 1; }
+        else
+          d=$(e2e_region_diff "$E2E_TMP/p3.png" $((WX + 20 * c)) $((WY + 31 + 20 * r + 20)) "$CELLS" 0 0 20 20)
+          [ "$d" = 0 ] || { why="cell ($c,$r) without a stone is not open ($d pixels differ)"; return 1; }
+        fi
+      done
     done
+  }
+  why="the field did not come to rest"
+  e2e_poll 10 placed || fail "piece $piece at ($pc,$pr): $why"
+  for k in $(seq 0 8); do
+    if [ "${piece:$k:1}" = X ]; then
+      stones=$((stones + 1))
+      covered[$((pc + k / 3 - 1)),$((pr + k % 3 - 1))]=1
+    fi
   done
   next=$(e2e_read_piece "$E2E_TMP/p3.png" 20 "$CELLS")
   [ "$next" != "........." ] || fail "no next piece after placing"
@@ -76,8 +110,8 @@ done
 # Give the level up with the hammer; after the sweep the next-level message comes.
 xdotool mousemove --sync $((WX + 471 + 17)) $((WY + 223 + 17)) click 1
 e2e_answer "Parzella" Return
-sleep 0.8
-e2e_shot "$E2E_TMP/p4.png"
+e2e_wait_gone "Parzella" || fail "the next-level message did not close"
+e2e_wait_still "$E2E_TMP/p4.png" || fail "the field did not come to rest in level 2"
 # Level 2: the covered cells are open again, every other cell is lost and shows the background.
 for c in $(seq 1 20); do
   for r in $(seq 1 15); do
@@ -102,7 +136,8 @@ e2e_answer "Tamorin - Freeware-Info" Return
 for i in $(seq 1 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end"
 wait "$GAME_PID" || fail "the game ended with an error"
-[ "$(e2e_ini_value player0)" = "$stones,Tester" ] || fail "player0 is '$(e2e_ini_value player0)', expected '$stones,Tester'"
+[ "$(e2e_ini_value player0)" = "$stones,Tester" ] ||
+  fail "player0 is '$(e2e_ini_value player0)', expected '$stones,Tester' (a piece placed twice scores twice)"
 [ "$(e2e_ini_value player)" = "Tester" ] || fail "player is '$(e2e_ini_value player)'"
 [ "$(e2e_ini_value player1)" = "0,Mr. Brain" ] || fail "player1 is '$(e2e_ini_value player1)'"
 echo "play game: ok ($stones stones)"

@@ -22,6 +22,11 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         TMainForm MainForm(ini, SeededRandom::clockSeed());
+#ifdef PARZELLA_TEST_HOOKS
+        // Test builds only: a first level of a few seconds, so a test sees the clock end a level.
+        if (const int ticks = qEnvironmentVariableIntValue("PARZELLA_TEST_FIRST_LEVEL_TICKS"); ticks > 0)
+            MainForm.game().m.FTimeLeft = MainForm.game().m.FTimeTotal = ticks;
+#endif
         // The opening effect's pause may be shortened for timing runs.
         bool ok = false;
         int pause = qEnvironmentVariableIntValue("PARZELLA_EXPLODE_PAUSE_MS", &ok);

@@ -41,10 +41,14 @@ QString value(MemoryIniStore& ini, const char* key) {
     return QString::fromStdString(ini.ReadString("common", key, "<none>"));
 }
 
-bool isBackground(const TMainForm& w, int c, int r) {
-    const FieldPainter& p = const_cast<TMainForm&>(w).painter();
-    const QPoint src = p.backgroundPiece(c, r + 1);
-    return p.canvas().copy(20 * c, 20 * r + 20, 20, 20) == p.backgroundSheet().copy(src.x(), src.y(), 20, 20);
+// Whether board cell (c, r) shows its piece of background pattern `pattern`: the patterns lie side by
+// side, 60 pixels apart, and the field is tiled with them from its top left corner, so the cell at
+// field pixel (20c, 20r + 20) takes the square at (20(c mod 3), 20((r + 1) mod 3)) of its pattern.
+bool isBackground(const TMainForm& w, int pattern, int c, int r) {
+    static const QImage sheet = QImage(QStringLiteral(":/art/backgrounds.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage& canvas = const_cast<TMainForm&>(w).painter().canvas();
+    const QImage want = sheet.copy(60 * pattern + 20 * (c % 3), 20 * ((r + 1) % 3), 20, 20);
+    return canvas.copy(20 * c, 20 * r + 20, 20, 20).convertToFormat(QImage::Format_RGB32) == want;
 }
 
 QStringList messages;
@@ -229,6 +233,16 @@ private slots:
                  QStringLiteral("Spiel angehalten! Linke Maustaste zum weitermachen."));
     }
 
+    // Every start is in German, whatever language the last window was left in.
+    void creationResetsTheLanguageToGerman() {
+        Tongue = 0;
+        MemoryIniStore ini;
+        auto w = make(ini);
+        QCOMPARE(Tongue, 1);
+        QCOMPARE(w->ScoreLabel->text(), QStringLiteral("  Punkte: 0     Stufe: 1"));
+        QVERIFY(w->tamorinScroll->line().endsWith(QStringLiteral("warten auf Dich.")));
+    }
+
     void languageDialogSwitchesAndTheClockRunsOn() {
         MemoryIniStore ini;
         auto w = make(ini);
@@ -249,20 +263,20 @@ private slots:
         for (int i = 1; i <= 12; ++i) {
             w->BackBtnClick();
             QCOMPARE(w->game().m.FBackIndex, i % 12);
-            QVERIFY(isBackground(*w, 1, 1) == false); // the open board stays
+            QVERIFY(!isBackground(*w, i % 12, 1, 1)); // the open board stays
             QVERIFY(w->leftBtn->isVisible());
         }
         // While paused the board stays hidden; after the game is over it still works.
         w->game().PauseBtnClick();
         w->BackBtnClick();
-        QVERIFY(isBackground(*w, 5, 5));
-        QVERIFY(isBackground(*w, 20, 15));
+        QVERIFY(isBackground(*w, 1, 5, 5));
+        QVERIFY(isBackground(*w, 1, 20, 15));
         w->game().PausentextClick();
         w->game().m.FBoard.fill(cellRemoved);
         w->game().m.FState = gsOver;
         w->BackBtnClick();
         QCOMPARE(w->game().m.FBackIndex, 2);
-        QVERIFY(isBackground(*w, 7, 3));
+        QVERIFY(isBackground(*w, 2, 7, 3));
     }
 
     void pauseHidesTheBoardAndAClickResumes() {
@@ -274,14 +288,14 @@ private slots:
         QTest::mouseClick(w->PauseBtn, Qt::LeftButton);
         QCOMPARE(w->game().m.FState, gsPaused);
         QVERIFY(w->Pausentext->isVisible());
-        QVERIFY(isBackground(*w, 10, 8));
+        QVERIFY(isBackground(*w, 0, 10, 8));
         QVERIFY(!w->GiveUpBtn->isVisible());
         // A left click on the field resumes but does not place.
         QTest::mouseClick(w->box, Qt::LeftButton, {}, QPoint(210, 190));
         QCOMPARE(w->game().m.FState, gsRunning);
         QCOMPARE(w->game().m.FScore, 0);
         QCOMPARE(w->game().m.FPiece, piece);
-        QVERIFY(!isBackground(*w, 10, 8));
+        QVERIFY(!isBackground(*w, 0, 10, 8));
         QVERIFY(w->Pausentext->isHidden());
         QVERIFY(w->GiveUpBtn->isVisible());
         QVERIFY(w->Timer.isActive());
@@ -318,7 +332,9 @@ private slots:
         auto w = make(ini);
         SoundPlayer* sound = w->soundPlayer();
         QVERIFY(sound);
-        if (!sound->open() || sound->cueBytes(sndTurn) == 0) QSKIP("no audio device or no turn cue");
+        // SDL's silent driver (set in main) always gives a device, and the cues are in the binary.
+        QVERIFY2(sound->open(), "no device on SDL's dummy driver");
+        QVERIFY2(sound->cueBytes(sndTurn) > 0, "the turn cue is missing from the resources");
         w->soundbtn->setChecked(false);
         w->game().rightBtnClick();
         QCOMPARE(sound->queuedBytes(), std::size_t{0});
@@ -334,7 +350,8 @@ private slots:
         MemoryIniStore ini;
         auto w = make(ini);
         SoundPlayer* sound = w->soundPlayer();
-        if (!sound->open() || sound->cueBytes(sndTurn) == 0) QSKIP("no audio device or no turn cue");
+        QVERIFY2(sound->open(), "no device on SDL's dummy driver");
+        QVERIFY2(sound->cueBytes(sndTurn) > 0, "the turn cue is missing from the resources");
         w->game().rightBtnClick();
         QVERIFY(w->soundRestTimer().isActive());
         QCOMPARE(w->soundRestTimer().interval(), TMainForm::SoundRestMs);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 namespace art {
 
@@ -152,26 +151,6 @@ Seam verticalSeam(const QImage& pattern) {
 
 bool joins(const Seam& s) {
     return s.across <= s.largest;
-}
-
-std::string firstDifference(const QImage& a, const QImage& b) {
-    std::ostringstream out;
-    if (a.size() != b.size()) {
-        out << "size " << a.width() << "x" << a.height() << " against " << b.width() << "x" << b.height();
-        return out.str();
-    }
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col)
-            // Fully transparent pixels are the same whatever colour an encoder leaves in them.
-            if (x.pixel(col, row) != y.pixel(col, row) &&
-                (qAlpha(x.pixel(col, row)) | qAlpha(y.pixel(col, row)))) {
-                out << "pixel (" << col << ", " << row << "): #" << std::hex << x.pixel(col, row)
-                    << " against #" << y.pixel(col, row);
-                return out.str();
-            }
-    return {};
 }
 
 } // namespace art

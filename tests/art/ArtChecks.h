@@ -69,7 +69,4 @@ Seam verticalSeam(const QImage& pattern);   // last row against the first
 // steps wherever an edge runs along a line, and the wrap may fall on one.
 bool joins(const Seam& s);
 
-// Human-readable description of the first pixel where two images differ, or empty if they are equal.
-std::string firstDifference(const QImage& a, const QImage& b);
-
 } // namespace art

@@ -1,14 +1,56 @@
-// artgen, run again, must make exactly the committed files: the same pixels, the same samples, the
-// same text. And the resource list must name exactly what it makes, so the game finds every file.
+// artgen, run again, must make the committed files: the same sizes, headers and text, and pixels and
+// samples within a small tolerance. And the resource list must name exactly what it makes, so the
+// game finds every file.
 
 #include "ArtChecks.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// A new Qt may antialias an edge a little differently and a new libm may round a last bit the other
+// way; a fault in artgen moves many pixels far. So every channel may move by a few levels, and only a
+// few pixels in a thousand by more, never by more than a sixteenth of the range.
+constexpr int PixelNoise = 3;
+constexpr int PixelEdge = 16;
+constexpr double EdgeShare = 0.005;
+// Samples are 8-bit: a rounding difference moves one by a level.
+constexpr int SampleNoise = 1;
+
+std::string beyondTolerance(const QImage& a, const QImage& b) {
+    std::ostringstream out;
+    if (a.size() != b.size()) {
+        out << "size " << a.width() << "x" << a.height() << " against " << b.width() << "x" << b.height();
+        return out.str();
+    }
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    long edges = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            // Fully transparent pixels are the same whatever colour an encoder leaves in them.
+            if (qAlpha(p) == 0 && qAlpha(q) == 0) continue;
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            if (d > PixelEdge) {
+                out << "pixel (" << col << ", " << row << "): #" << std::hex << p << " against #" << q;
+                return out.str();
+            }
+            if (d > PixelNoise) ++edges;
+        }
+    if (edges > EdgeShare * x.width() * x.height())
+        out << edges << " pixels differ by more than " << PixelNoise << " levels";
+    return out.str();
+}
 
 class Regenerated : public ::testing::Test {
 protected:
@@ -50,7 +92,7 @@ TEST_F(Regenerated, ResourceListNamesExactlyTheFilesArtgenMakes) {
     EXPECT_EQ(art::readFile(fresh("parzella.qrc")), art::readFile(committed("parzella.qrc")));
 }
 
-TEST_F(Regenerated, PicturesHaveTheCommittedPixels) {
+TEST_F(Regenerated, PicturesHaveTheCommittedPixelsWithinNoise) {
     int pictures = 0;
     for (const QString& f : produced()) {
         if (!f.endsWith(".png")) continue;
@@ -59,12 +101,12 @@ TEST_F(Regenerated, PicturesHaveTheCommittedPixels) {
         const QImage then(committed(f));
         ASSERT_FALSE(now.isNull()) << f.toStdString();
         ASSERT_FALSE(then.isNull()) << "committed " << f.toStdString() << " missing or unreadable";
-        EXPECT_EQ(art::firstDifference(now, then), "") << f.toStdString();
+        EXPECT_EQ(beyondTolerance(now, then), "") << f.toStdString();
     }
     EXPECT_GT(pictures, 0);
 }
 
-TEST_F(Regenerated, SoundsHaveTheCommittedHeaderAndSamples) {
+TEST_F(Regenerated, SoundsHaveTheCommittedHeaderAndSamplesWithinNoise) {
     int sounds = 0;
     for (const QString& f : produced()) {
         if (!f.endsWith(".wav")) continue;
@@ -76,8 +118,9 @@ TEST_F(Regenerated, SoundsHaveTheCommittedHeaderAndSamples) {
         EXPECT_EQ(art::readFile(fresh(f)).left(44), art::readFile(committed(f)).left(44)) << f.toStdString();
         ASSERT_EQ(now->samples.size(), then->samples.size()) << f.toStdString();
         for (std::size_t i = 0; i < now->samples.size(); ++i)
-            if (now->samples[i] != then->samples[i]) {
-                ADD_FAILURE() << f.toStdString() << " differs at sample " << i;
+            if (std::abs(now->samples[i] - then->samples[i]) > SampleNoise) {
+                ADD_FAILURE() << f.toStdString() << " differs at sample " << i << ": " << int{now->samples[i]}
+                              << " against " << int{then->samples[i]};
                 break;
             }
     }

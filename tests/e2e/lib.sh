@@ -121,9 +121,9 @@ e2e_pixel() {
 # Number of differing pixels between a region of a screenshot and a region of another image.
 e2e_region_diff() {
   local shot=$1 sx=$2 sy=$3 ref=$4 rx=$5 ry=$6 w=$7 h=$8
-  convert "$shot" -crop "${w}x${h}+${sx}+${sy}" +repage "$E2E_TMP/a.png"
-  convert "$ref" -crop "${w}x${h}+${rx}+${ry}" +repage -alpha off "$E2E_TMP/b.png"
-  compare -metric AE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 | cut -d' ' -f1
+  # One process per check: the checks are many and a process start is slow on a busy machine.
+  convert "$shot" -crop "${w}x${h}+${sx}+${sy}" +repage \( "$ref" -crop "${w}x${h}+${rx}+${ry}" +repage -alpha off \) \
+    -metric AE -compare -format '%[distortion]' info: 2>&1
 }
 
 # Clicks at a point of the paint box of the main window (field pixels).
@@ -194,15 +194,26 @@ e2e_bar_right() {
 e2e_wait_still() {
   local out=$1 limit=${2:-15} prev="$E2E_TMP/still-prev.png" end d
   end=$(($(date +%s%N) + limit * 1000000000))
-  e2e_shot "$out"
-  convert "$out" -crop "480x300+$((WX + 20))+$((WY + 31 + 40))" +repage "$prev"
+  e2e_shot "$prev"
   while :; do
-    sleep 0.2
+    sleep 0.1
     e2e_shot "$out"
-    convert "$out" -crop "480x300+$((WX + 20))+$((WY + 31 + 40))" +repage "$E2E_TMP/still-now.png"
-    d=$(compare -metric AE "$prev" "$E2E_TMP/still-now.png" null: 2>&1 | cut -d' ' -f1)
+    d=$(e2e_region_diff "$out" $((WX + 20)) $((WY + 31 + 40)) "$prev" $((WX + 20)) $((WY + 31 + 40)) 480 300)
     [ "$d" = 0 ] && return 0
     [ "$(date +%s%N)" -lt "$end" ] || return 1
-    cp "$E2E_TMP/still-now.png" "$prev"
+    cp "$out" "$prev"
   done
+}
+
+# Compares board cells of a screenshot with squares of the art sheets in two processes, however many
+# cells are listed. The list file has one "column row sheet sx sy" a line (the square at sx, sy of the
+# sheet); cells not listed are not looked at. Prints the number of differing pixels and leaves the
+# expected field in $E2E_TMP/expected.png. Needs WX WY (e2e_geometry).
+e2e_board_diff() {
+  local shot=$1 list=$2 c r sheet sx sy args=()
+  while read -r c r sheet sx sy; do
+    args+=(\( "$sheet" -crop "20x20+$sx+$sy" +repage -alpha off \) -geometry "+$((20 * c))+$((20 * r + 20))" -composite)
+  done <"$list"
+  convert "$shot" -crop "520x360+$WX+$((WY + 31))" +repage -write "$E2E_TMP/field.png" "${args[@]}" "$E2E_TMP/expected.png"
+  compare -metric AE "$E2E_TMP/field.png" "$E2E_TMP/expected.png" null: 2>&1 | cut -d' ' -f1
 }

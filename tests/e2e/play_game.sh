@@ -20,28 +20,29 @@ e2e_geometry "$main"
 # The preview read from a fresh screenshot once the field is still. Level 1 uses tile 1 (x 20 of the
 # cell sheet).
 preview() {
-  e2e_wait_still "$E2E_TMP/pv.png" || fail "the field did not come to rest"
+  e2e_wait_still "$E2E_TMP/pv.png" || { echo "restless"; return 1; }
   e2e_read_piece "$E2E_TMP/pv.png" 20 "$CELLS"
 }
-# Polls the preview until it shows the wanted piece; prints what it last saw.
+# Polls the preview for up to ten seconds until it shows the wanted piece; prints what it last saw.
 preview_becomes() {
-  local want=$1 got i
-  for i in $(seq 1 25); do
+  local want=$1 got end
+  end=$(($(date +%s) + 10))
+  while :; do
     got=$(preview)
-    [ "$got" = "$want" ] && break
+    [ "$got" = "$want" ] || [ "$(date +%s)" -ge "$end" ] && break
   done
   echo "$got"
 }
 
 # A symmetric piece looks the same turned or mirrored, so a key that does nothing would pass with
 # it. Start new games (no points yet, so no question) until the piece changes under both commands.
-piece=$(preview)
+piece=$(preview) || fail "the field did not come to rest"
 for try in $(seq 1 30); do
   [ "$piece" != "........." ] || fail "no piece in the preview"
   turned=$(e2e_turn_right "$piece")
   [ "$turned" != "$piece" ] && [ "$(e2e_mirror_lr "$turned")" != "$turned" ] && break
   xdotool mousemove --sync $((WX + 16)) $((WY + 15)) click 1
-  piece=$(preview)
+  piece=$(preview) || fail "the field did not come to rest after New"
 done
 [ "$turned" != "$piece" ] && [ "$(e2e_mirror_lr "$turned")" != "$turned" ] ||
   fail "no piece that turning and mirroring both change in $try new games"
@@ -66,7 +67,8 @@ n=0
 for spot in "10 8" "4 4" "8 4" "12 4" "16 4" "4 12" "8 12" "12 12" "16 12"; do
   read -r pc pr <<<"$spot"
   if [ $n -gt 0 ]; then
-    piece=$(preview)
+    piece=$(preview) || fail "the field did not come to rest"
+    [ "$piece" != "........." ] || fail "no next piece after placing"
   fi
   if [ $n = 0 ]; then
     # A second press while the piece is still being placed is not taken as another drop: it comes
@@ -76,34 +78,30 @@ for spot in "10 8" "4 4" "8 4" "12 4" "16 4" "4 12" "8 12" "12 12" "16 12"; do
   else
     e2e_click_field $((20 * pc + 10)) $((20 * pr + 30))
   fi
-  # The board shows the piece once the placing is over; then the next piece grows in the preview.
+  # The board shows the piece in the level tile once the placing is over; the cells of the 3 x 3
+  # square without a stone stay open.
+  : >"$E2E_TMP/cells.txt"
+  for k in $(seq 0 8); do
+    c=$((pc + k / 3 - 1)); r=$((pr + k % 3 - 1))
+    if [ "${piece:$k:1}" = X ]; then
+      echo "$c $r $CELLS 20 0" >>"$E2E_TMP/cells.txt"
+    else
+      echo "$c $r $CELLS 0 0" >>"$E2E_TMP/cells.txt"
+    fi
+  done
   placed() {
     e2e_wait_still "$E2E_TMP/p3.png" || return 1
-    local dx dy c r d k
-    for dx in -1 0 1; do
-      for dy in -1 0 1; do
-        k=$((3 * (dx + 1) + (dy + 1)))
-        c=$((pc + dx)); r=$((pr + dy))
-        if [ "${piece:$k:1}" = X ]; then
-          d=$(e2e_region_diff "$E2E_TMP/p3.png" $((WX + 20 * c)) $((WY + 31 + 20 * r + 20)) "$CELLS" 20 0 20 20)
-          [ "$d" = 0 ] || { why="cell ($c,$r) under a stone does not show the level tile ($d pixels differ)"; return 1; }
-        else
-          d=$(e2e_region_diff "$E2E_TMP/p3.png" $((WX + 20 * c)) $((WY + 31 + 20 * r + 20)) "$CELLS" 0 0 20 20)
-          [ "$d" = 0 ] || { why="cell ($c,$r) without a stone is not open ($d pixels differ)"; return 1; }
-        fi
-      done
-    done
+    d=$(e2e_board_diff "$E2E_TMP/p3.png" "$E2E_TMP/cells.txt")
+    [ "$d" = 0 ]
   }
-  why="the field did not come to rest"
-  e2e_poll 10 placed || fail "piece $piece at ($pc,$pr): $why"
+  d="the field did not come to rest"
+  e2e_poll 10 placed || fail "piece $piece at ($pc,$pr) is not on the board as placed ($d pixels differ)"
   for k in $(seq 0 8); do
     if [ "${piece:$k:1}" = X ]; then
       stones=$((stones + 1))
       covered[$((pc + k / 3 - 1)),$((pr + k % 3 - 1))]=1
     fi
   done
-  next=$(e2e_read_piece "$E2E_TMP/p3.png" 20 "$CELLS")
-  [ "$next" != "........." ] || fail "no next piece after placing"
   n=$((n + 1))
 done
 
@@ -113,17 +111,18 @@ e2e_answer "Parzella" Return
 e2e_wait_gone "Parzella" || fail "the next-level message did not close"
 e2e_wait_still "$E2E_TMP/p4.png" || fail "the field did not come to rest in level 2"
 # Level 2: the covered cells are open again, every other cell is lost and shows the background.
+: >"$E2E_TMP/cells.txt"
 for c in $(seq 1 20); do
   for r in $(seq 1 15); do
     if [ -n "${covered[$c,$r]:-}" ]; then
-      d=$(e2e_region_diff "$E2E_TMP/p4.png" $((WX + 20 * c)) $((WY + 31 + 20 * r + 20)) "$CELLS" 0 0 20 20)
-      [ "$d" = 0 ] || fail "formerly covered cell ($c,$r) is not open in level 2 ($d pixels differ)"
-    elif [ $(((c + r) % 4)) = 0 ]; then
-      d=$(e2e_region_diff "$E2E_TMP/p4.png" $((WX + 20 * c)) $((WY + 31 + 20 * r + 20)) "$BACKS" $((20 * (c % 3))) $((20 * ((r + 1) % 3))) 20 20)
-      [ "$d" = 0 ] || fail "lost cell ($c,$r) does not show the background ($d pixels differ)"
+      echo "$c $r $CELLS 0 0" >>"$E2E_TMP/cells.txt"
+    else
+      echo "$c $r $BACKS $((20 * (c % 3))) $((20 * ((r + 1) % 3)))" >>"$E2E_TMP/cells.txt"
     fi
   done
 done
+d=$(e2e_board_diff "$E2E_TMP/p4.png" "$E2E_TMP/cells.txt")
+[ "$d" = 0 ] || fail "the level 2 board differs from the formerly covered cells open and the rest lost in $d pixels"
 
 # Quit with points: the give-up question, then the best scores take a name, then the farewell.
 xdotool windowactivate --sync "$main" key alt+F4

@@ -111,6 +111,14 @@ TEST_F(EffectsFixture, SweepLeavesTheNextBoardOnScreen) {
     EXPECT_EQ(waits(200), 1);
     EXPECT_EQ(steps[20], "wait 200") << "the pause comes after the ten frames of the first phase";
     EXPECT_EQ(m.FBoard, board) << "the sweep only draws";
+    // Frames 0-9 are the first phase, 10 the pause, 11-20 the second: after it the covered cells have
+    // gone too and the whole board shows the background, before the third phase brings them back.
+    const QImage& afterSecond = frames[20];
+    for (int c = 1; c <= 20; ++c)
+        for (int r = 1; r <= 15; ++r) {
+            const QPoint p = background(c, r + 1);
+            ASSERT_TRUE(sameSquare(afterSecond, 20 * c, 20 * r + 20, back, p.x(), p.y())) << c << "," << r;
+        }
     for (int c = 1; c <= 20; ++c)
         for (int r = 1; r <= 15; ++r) {
             const std::uint8_t code = board.at(c, r);

@@ -50,9 +50,7 @@ bar=$(e2e_bar_right "$E2E_TMP/placed.png")
 [ "$bar" -gt 20 ] || fail "the first level ran out while the pieces were placed"
 
 # Nothing pressed: the clock ends level 1 and the next-level message comes.
-msg=""
-for i in $(seq 1 6); do msg=$(e2e_wait_window "Parzella") && break; done
-[ -n "$msg" ] || fail "no next-level message after the first level's time ran out"
+msg=$(e2e_wait_window "Parzella" 90) || fail "no next-level message after the first level's time ran out"
 xdotool windowactivate --sync "$msg" key Return
 e2e_wait_gone "Parzella" || fail "the next-level message did not close"
 t_level2=$(date +%s%N)
@@ -82,9 +80,7 @@ d=$(e2e_board_diff "$E2E_TMP/level2.png" "$E2E_TMP/cells.txt")
 # open cell plus 10, so the end cannot come much before that (the timer may fire a little early; a
 # busy machine only makes the end later).
 level2_ms=$(((6 * stones + 10) * 100))
-over=""
-for i in $(seq 1 4); do over=$(e2e_wait_window "Parzella") && break; done
-[ -n "$over" ] || fail "no game-over message after level 2"
+over=$(e2e_wait_window "Parzella" 60) || fail "no game-over message after level 2"
 spent_ms=$((($(date +%s%N) - t_level2) / 1000000))
 [ "$spent_ms" -ge $((level2_ms * 85 / 100)) ] || fail "level 2 ended after $spent_ms ms, its time is $level2_ms ms"
 xdotool windowactivate --sync "$over" key Return

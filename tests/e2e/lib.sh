@@ -29,23 +29,40 @@ e2e_cleanup() {
 
 # Starts Xvfb with openbox as window manager on a display number the server picks itself
 # (-displayfd), so runs started at the same moment never share a display. Returns once openbox
-# manages the screen.
+# manages the screen. A server that goes away while starting (seen on a crowded machine) is replaced.
 e2e_start_display() {
-  local numfile i
+  local attempt
+  for attempt in 1 2 3; do
+    e2e_try_display && return 0
+    echo "display attempt $attempt failed: $(tail -n 2 "$E2E_TMP/openbox.log" "$E2E_TMP/xvfb.log" 2>/dev/null)" >&2
+  done
+  fail "no display with openbox after $attempt attempts"
+}
+
+e2e_try_display() {
+  local numfile i xvfb wm
   numfile=$(mktemp "$E2E_TMP/display.XXXXXX")
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >"$E2E_TMP/xvfb.log" 2>&1 &
-  E2E_PIDS+=($!)
+  xvfb=$!
+  E2E_PIDS+=($xvfb)
   for i in $(seq 1 150); do
     [ -s "$numfile" ] && break
     sleep 0.1
   done
-  [ -s "$numfile" ] || fail "Xvfb did not start"
   DISPLAY=":$(tr -d '[:space:]' <"$numfile")"
   export DISPLAY
-  xdpyinfo >/dev/null 2>&1 || fail "no display at $DISPLAY"
-  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-  E2E_PIDS+=($!)
-  e2e_poll 15 e2e_wm_running || fail "openbox did not take the screen"
+  # The number is only ours while our server lives.
+  if [ -s "$numfile" ] && kill -0 "$xvfb" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    wm=$!
+    E2E_PIDS+=($wm)
+    e2e_poll 10 e2e_wm_running && return 0
+    kill "$wm" 2>/dev/null
+    wait "$wm" 2>/dev/null
+  fi
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  return 1
 }
 
 # True once a window manager has announced itself on the root window.
@@ -73,18 +90,19 @@ e2e_start_game() {
   E2E_PIDS+=($GAME_PID)
 }
 
-# Waits for a window with the exact title; prints its id.
+# Waits for a window with the exact title, 15 seconds or as many as given; prints its id.
 e2e_wait_window() {
-  local title=$1 i id
-  for i in $(seq 1 150); do
+  local title=$1 limit=${2:-15} id end
+  end=$(($(date +%s%N) + limit * 1000000000))
+  while :; do
     id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
     if [ -n "$id" ]; then
       echo "$id"
       return 0
     fi
+    [ "$(date +%s%N)" -lt "$end" ] || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # Whether a window with the exact title is on the screen now.
@@ -92,13 +110,10 @@ e2e_window_shown() {
   xdotool search --onlyvisible --name "^${1}\$" >/dev/null 2>&1
 }
 
+# Waits up to 10 seconds for the window with the exact title to go.
+e2e_window_gone() { ! e2e_window_shown "$1"; }
 e2e_wait_gone() {
-  local title=$1 i
-  for i in $(seq 1 100); do
-    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
+  e2e_poll 10 e2e_window_gone "$1"
 }
 
 # Client area geometry of a window: sets WX WY WW WH.

@@ -33,9 +33,13 @@ for spot in "4 4" "10 4" "16 4" "4 12" "10 12" "16 12"; do
   e2e_wait_still "$E2E_TMP/before.png" || fail "the field did not come to rest"
   piece=$(e2e_read_piece "$E2E_TMP/before.png" 20 "$CELLS")
   e2e_click_field $((20 * pc + 10)) $((20 * pr + 30))
+  : >"$E2E_TMP/cells.txt"
+  for k in $(seq 0 8); do
+    [ "${piece:$k:1}" = X ] && echo "$((pc + k / 3 - 1)) $((pr + k % 3 - 1)) $CELLS 20 0" >>"$E2E_TMP/cells.txt"
+  done
   on_board() {
     e2e_wait_still "$E2E_TMP/placed.png" || return 1
-    cell_is "$E2E_TMP/placed.png" "$pc" "$pr" "$CELLS" 20 0
+    [ "$(e2e_board_diff "$E2E_TMP/placed.png" "$E2E_TMP/cells.txt")" = 0 ]
   }
   e2e_poll 10 on_board || fail "piece $piece was not placed at ($pc,$pr)"
   for k in $(seq 0 8); do
@@ -55,12 +59,24 @@ xdotool windowactivate --sync "$msg" key Return
 e2e_wait_gone "Parzella" || fail "the next-level message did not close"
 t_level2=$(date +%s%N)
 
-# Level 2: the new time fills the bar again, the piece comes in level 2's tile (x 40 of the cell
-# sheet), the formerly covered cells are open, every other cell is lost.
+# Level 2: the new time fills the bar again. The field is read at once and checked after the level,
+# so the checks' own time does not count in the level's measured length.
 e2e_shot "$E2E_TMP/level2.png"
 bar=$(e2e_bar_right "$E2E_TMP/level2.png")
 [ "$bar" -ge 200 ] || fail "the bar is at $bar at the start of level 2, expected it filled again"
 e2e_wait_still "$E2E_TMP/level2.png" 5 || fail "the field did not come to rest in level 2"
+
+# No stone in level 2: when its time runs out the game is over. Its time is 6 ticks of 100 ms per
+# open cell plus 10, and the sweep takes 1.7 s before the message, so the message cannot come much
+# sooner than both (the timer may fire a little early; a busy machine only makes it later).
+level2_ms=$(((6 * stones + 10) * 100))
+over=$(e2e_wait_window "Parzella" 60) || fail "no game-over message after level 2"
+spent_ms=$((($(date +%s%N) - t_level2) / 1000000))
+[ "$spent_ms" -ge $((level2_ms * 85 / 100 + 1000)) ] ||
+  fail "the game-over message came $spent_ms ms into level 2, whose time is $level2_ms ms"
+
+# Level 2 as it was: the piece in level 2's tile (x 40 of the cell sheet), the formerly covered cells
+# open, every other cell lost.
 piece=$(e2e_read_piece "$E2E_TMP/level2.png" 40 "$CELLS")
 [ "$piece" != "........." ] || fail "no piece in level 2's tile in the preview"
 : >"$E2E_TMP/cells.txt"
@@ -76,13 +92,6 @@ done
 d=$(e2e_board_diff "$E2E_TMP/level2.png" "$E2E_TMP/cells.txt")
 [ "$d" = 0 ] || fail "the level 2 board differs from the formerly covered cells open and the rest lost in $d pixels"
 
-# No stone in level 2: when its time runs out the game is over. Its time is 6 ticks of 100 ms per
-# open cell plus 10, so the end cannot come much before that (the timer may fire a little early; a
-# busy machine only makes the end later).
-level2_ms=$(((6 * stones + 10) * 100))
-over=$(e2e_wait_window "Parzella" 60) || fail "no game-over message after level 2"
-spent_ms=$((($(date +%s%N) - t_level2) / 1000000))
-[ "$spent_ms" -ge $((level2_ms * 85 / 100)) ] || fail "level 2 ended after $spent_ms ms, its time is $level2_ms ms"
 xdotool windowactivate --sync "$over" key Return
 hs=$(e2e_wait_window "Parzella - Bestenliste") || fail "the score was not offered to the best scores"
 sleep 0.3

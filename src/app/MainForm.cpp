@@ -41,14 +41,6 @@ QImage loadSheet(const QString& path, int w, int h) {
     return img;
 }
 
-QFont arialFont(int pixelSize, bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
 const char* const BannerAtStart = "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine "
                                   "Reihe von Denkspielen für alle "
                                   "von 8 bis 88.    Die legendären Zerebrix warten auf Dich.";

@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "Application.h"
+#include "Desktop.h"
 #include "PaintBox.h"
 #include "ScrollText.h"
 #include "WindowPlacement.h"
@@ -289,9 +290,14 @@ template <class T, class... Args> T* made(std::unique_ptr<T>& slot, Args&&... ar
 } // namespace
 
 void TMainForm::showAtStoredPlace(int explodePauseMs) {
-    WindowPlacement::restore(this, ini_);
-    if (explodePauseMs >= 0) WindowPlacement::explode(QRect(pos(), frameGeometry().size()), explodePauseMs);
+    // Placed and exploded by its outer frame, which the window manager tells before the first map;
+    // a window manager that does not is corrected once it has framed the window.
+    const auto told = desktop::frameMarginsBeforeShow(this, 500);
+    const QMargins frame = told.value_or(QMargins());
+    const QRect outline = WindowPlacement::restore(this, ini_, frame);
+    if (explodePauseMs >= 0 && desktop::placesWindows()) WindowPlacement::explode(outline, explodePauseMs);
     show();
+    if (!told) WindowPlacement::settleFrame(this, ini_, frame, 2000);
 }
 
 void TMainForm::FormDestroy() {

@@ -87,8 +87,8 @@ QString buttonMisfit(const QAbstractButton* b) {
     opt.iconSize = b->iconSize();
     const bool box = qobject_cast<const QCheckBox*>(b) != nullptr;
     if (qobject_cast<const QToolButton*>(b) && !b->icon().isNull()) return {}; // shows its picture only
-    const QRect area = b->style()->subElementRect(box ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
-                                                  &opt, b);
+    const QRect area = b->style()->subElementRect(
+        box ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &opt, b);
     const QFontMetrics fm(b->font());
     int width = fm.horizontalAdvance(text);
     int height = fm.height();
@@ -134,13 +134,14 @@ QStringList misfits(QWidget* window) {
             continue;
         const QWidget* parent = w->parentWidget();
         if (why.isEmpty() && parent && !parent->rect().contains(w->geometry()))
-            why = QStringLiteral("%1 sticks out of its parent %2").arg(rectText(w->geometry()),
-                                                                     rectText(parent->rect()));
+            why = QStringLiteral("%1 sticks out of its parent %2")
+                      .arg(rectText(w->geometry()), rectText(parent->rect()));
         if (!why.isEmpty()) {
-            QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                         : qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()
-                                                             : QString();
-            out << QStringLiteral("%1 \"%2\" [%3]: %4").arg(describe(w), text.left(40), w->font().family(), why);
+            QString text = qobject_cast<QLabel*>(w)            ? qobject_cast<QLabel*>(w)->text()
+                           : qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()
+                                                               : QString();
+            out << QStringLiteral("%1 \"%2\" [%3]: %4")
+                       .arg(describe(w), text.left(40), w->font().family(), why);
         }
     }
     return out;
@@ -176,13 +177,12 @@ private slots:
     void everyTextFitsItsControl_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("tongue");
-        const char* windows[] = {"main",     "tongue", "freeware", "gameover", "giveup",
-                                 "nextlevel", "endgame", "hint",    "highscore-list", "highscore-new"};
+        const char* windows[] = {"main",      "tongue",  "freeware", "gameover",       "giveup",
+                                 "nextlevel", "endgame", "hint",     "highscore-list", "highscore-new"};
         for (const char* w : windows)
             for (int t : {0, 1})
-                QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(QString::fromLatin1(w),
-                                                                     t == 1 ? QStringLiteral("de")
-                                                                            : QStringLiteral("en"))))
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(
+                    QString::fromLatin1(w), t == 1 ? QStringLiteral("de") : QStringLiteral("en"))))
                     << QString::fromLatin1(w) << t;
     }
 

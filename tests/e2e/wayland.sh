@@ -8,7 +8,16 @@ SOURCE_DIR=${2:?source directory}
 . "$(dirname "$0")/lib.sh"
 # shellcheck source=../soak/display.sh
 . "$(dirname "$0")/../soak/display.sh"
-trap e2e_cleanup EXIT
+# weston goes before the X server it draws on; the other way round it lingers for a minute.
+WESTON_PID=""
+stop_weston() {
+  [ -n "$WESTON_PID" ] || return 0
+  kill "$WESTON_PID" 2>/dev/null
+  for i in $(seq 1 50); do kill -0 "$WESTON_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$WESTON_PID" 2>/dev/null
+  wait "$WESTON_PID" 2>/dev/null
+}
+trap 'stop_weston; e2e_cleanup' EXIT
 CELLS="$SOURCE_DIR/resources/art/cells.png"
 command -v weston >/dev/null || fail "weston is missing (scripts/debian-packages.txt)"
 
@@ -19,7 +28,7 @@ OUT_H=600
 SOCKET=parzella-$$
 weston --backend=x11-backend.so --shell=kiosk-shell.so --no-config --idle-time=0 --socket="$SOCKET" \
   --width=$OUT_W --height=$OUT_H >"$E2E_TMP/weston.log" 2>&1 &
-E2E_PIDS+=($!)
+WESTON_PID=$!
 for i in $(seq 1 100); do [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] || fail "weston did not start: $(tail -5 "$E2E_TMP/weston.log")"
 # weston names its window in a way xdotool's search does not see.
@@ -60,13 +69,11 @@ for i in $(seq 1 100); do
   sleep 0.1
 done
 [ -n "$shown" ] || fail "the game's window did not show in weston ($(grep -v '^ALSA' "$E2E_TMP/game.log" | tail -3))"
-sleep 1
 xdotool mousemove --sync $((OX + 5)) $((OY + 5))
-xdotool key --window "$out" Return
-sleep 1
-xdotool key Return
 opened=""
 for i in $(seq 1 50); do
+  # Until the greeting has gone, Return again now and then: the first may come before it has the focus.
+  [ $((i % 10)) = 1 ] && { sleep 0.5; xdotool key Return; }
   e2e_shot "$E2E_TMP/first.png"
   d=$(board_diff "$E2E_TMP/first.png")
   [ "$d" = 0 ] && { opened=1; break; }

@@ -3,9 +3,10 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+NOX11_BUILD ?= build-nox11
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test test-release test-asan test-fuzz bench package install clean format
+.PHONY: all setup configure build run test test-release test-nox11 test-asan test-fuzz bench package install clean format
 
 all: build
 
@@ -21,7 +22,7 @@ build: configure
 run: build
 	./$(BUILD)/parzella
 
-test: setup test-fuzz test-release test-asan
+test: setup test-fuzz test-release test-nox11 test-asan
 
 test-release:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON $(CMAKE_FLAGS)
@@ -34,6 +35,12 @@ test-fuzz:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARZELLA_FUZZ=ON -DPARZELLA_TESTS=OFF -DPARZELLA_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target settings_fuzz
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -L fuzz
+
+# The game without X11, as a build for another desktop makes it: the core and the widget tests.
+test-nox11:
+	cmake -S . -B $(NOX11_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON -DPARZELLA_X11=OFF "-DPARZELLA_TEST_DIRS=game;view;dialogs;app" $(CMAKE_FLAGS)
+	cmake --build $(NOX11_BUILD) -j $(JOBS)
+	ctest --test-dir $(NOX11_BUILD) --output-on-failure -j $(JOBS)
 
 test-asan:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPARZELLA_WERROR=ON -DPARZELLA_SANITIZE=ON $(CMAKE_FLAGS)
@@ -59,4 +66,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PKG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(NOX11_BUILD) $(PKG_BUILD)

@@ -12,6 +12,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     static void showError(const std::exception& e);
+    // SIGTERM and SIGHUP (the session ending, a compositor going away) leave the event loops like a
+    // quit, so the program ends through its normal path and writes its settings.
+    static void quitOnTerminate();
     // Tests replace the box with a recorder.
     static void (*errorSink)(const QString& message);
 };

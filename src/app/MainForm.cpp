@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "Application.h"
+#include "Desktop.h"
 #include "PaintBox.h"
 #include "ScrollText.h"
 #include "WindowPlacement.h"
@@ -39,14 +40,6 @@ QImage loadSheet(const QString& path, int w, int h) {
         img.fill(QColor(96, 96, 96));
     }
     return img;
-}
-
-QFont arialFont(int pixelSize, bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
 }
 
 const char* const BannerAtStart = "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine "
@@ -297,9 +290,14 @@ template <class T, class... Args> T* made(std::unique_ptr<T>& slot, Args&&... ar
 } // namespace
 
 void TMainForm::showAtStoredPlace(int explodePauseMs) {
-    WindowPlacement::restore(this, ini_);
-    if (explodePauseMs >= 0) WindowPlacement::explode(QRect(pos(), frameGeometry().size()), explodePauseMs);
+    // Placed and exploded by its outer frame, which the window manager tells before the first map;
+    // a window manager that does not is corrected once it has framed the window.
+    const auto told = desktop::frameMarginsBeforeShow(this, 500);
+    const QMargins frame = told.value_or(QMargins());
+    const QRect outline = WindowPlacement::restore(this, ini_, frame);
+    if (explodePauseMs >= 0 && desktop::placesWindows()) WindowPlacement::explode(outline, explodePauseMs);
     show();
+    if (!told) WindowPlacement::settleFrame(this, ini_, frame, 2000);
 }
 
 void TMainForm::FormDestroy() {

@@ -2,8 +2,18 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace parzella {
+
+namespace {
+// The logical pixel a press lies in. On a fractionally scaled screen a press has a fractional
+// logical position; rounding it would move a press on the last device pixel of a cell into the
+// next cell, and one on the last pixel of the board off the board.
+QPoint pixelOf(const QPointF& p) {
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+} // namespace
 
 PaintBox::PaintBox(const QImage& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -25,7 +35,7 @@ void PaintBox::paintEvent(QPaintEvent* e) {
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = pixelOf(e->position());
     emit pressed(e->button(), e->modifiers(), pos.x(), pos.y());
 }
 
@@ -35,7 +45,7 @@ void PaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit leftClicked();
+    if (e->button() == Qt::LeftButton && rect().contains(pixelOf(e->position()))) emit leftClicked();
 }
 
 } // namespace parzella

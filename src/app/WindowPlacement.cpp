@@ -1,12 +1,15 @@
 #include "WindowPlacement.h"
 
+#include "Desktop.h"
 #include "ScreenOutlines.h"
 #include "dialogs/IniStore.h"
 #include "view/Effects.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -62,22 +65,102 @@ std::string WindowPlacement::placementText(int flags, int showState, const QRect
            std::to_string(normal.x() + normal.width()) + "," + std::to_string(normal.y() + normal.height());
 }
 
-void WindowPlacement::restore(QWidget* window, IniStore& ini) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const QRect desktop = screen ? screen->availableVirtualGeometry() : screenRect;
-    const QSize size = window->frameGeometry().size();
-    if (auto pos = storedPosition(ini.ReadString(Section, Key, ""))) {
-        window->move(clampIntoDesktop(QRect(*pos, size), desktop));
-    } else {
-        window->move(centred(size, screenRect));
+QPoint WindowPlacement::framePosition(const std::string& stored, const QSize& frame,
+                                      const std::vector<QRect>& screens,
+                                      const std::vector<QRect>& available) {
+    const QRect primary = screens.empty() ? QRect(0, 0, 1024, 768) : screens.front();
+    const auto pos = storedPosition(stored);
+    if (!pos) return centred(frame, primary);
+    // The screen that shows most of the stored place; one unplugged since leaves the place on none.
+    const QRect place(*pos, frame);
+    std::size_t best = 0;
+    long long bestArea = 0;
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const QRect common = screens[i].intersected(place);
+        const long long area = static_cast<long long>(common.width()) * common.height();
+        if (area > bestArea) {
+            best = i;
+            bestArea = area;
+        }
     }
+    const QRect desktop = best < available.size() ? available[best] : primary;
+    return clampIntoDesktop(place, desktop);
+}
+
+namespace {
+
+QPoint placeFrame(IniStore& ini, const QSize& frame) {
+    std::vector<QRect> screens, available;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) {
+        screens.push_back(primary->geometry());
+        available.push_back(primary->availableGeometry());
+    }
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s == primary) continue;
+        screens.push_back(s->geometry());
+        available.push_back(s->availableGeometry());
+    }
+    return WindowPlacement::framePosition(ini.ReadString(WindowPlacement::Section, WindowPlacement::Key, ""),
+                                          frame, screens, available);
+}
+
+QSize frameSize(const QWidget* window, const QMargins& frame) {
+    return window->size().grownBy(frame);
+}
+
+} // namespace
+
+QRect WindowPlacement::restore(QWidget* window, IniStore& ini, const QMargins& frame) {
+    const QSize size = frameSize(window, frame);
+    if (!desktop::placesWindows()) return QRect(window->pos(), size);
+    const QPoint pos = placeFrame(ini, size);
+    // The client area goes inside the frame; its geometry means the same before and after the window
+    // manager has framed it.
+    window->setGeometry(QRect(pos + QPoint(frame.left(), frame.top()), window->size()));
+    return QRect(pos, size);
+}
+
+void WindowPlacement::settleFrame(QWidget* window, IniStore& ini, const QMargins& assumed, int timeoutMs) {
+    if (!desktop::placesWindows()) return;
+    auto* poll = new QTimer(window);
+    poll->setInterval(20);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(poll, &QTimer::timeout, window, [window, &ini, assumed, timeoutMs, poll, clock] {
+        const QRect frame = window->frameGeometry();
+        const bool framed = frame.size() != window->size();
+        if (framed || clock.elapsed() > timeoutMs) {
+            poll->stop();
+            poll->deleteLater();
+            if (!framed) return;
+            const QRect client = window->geometry();
+            const QMargins real(client.x() - frame.x(), client.y() - frame.y(),
+                                frame.right() - client.right(), frame.bottom() - client.bottom());
+            if (real != assumed)
+                window->setGeometry(
+                    QRect(placeFrame(ini, frame.size()) + QPoint(real.left(), real.top()), window->size()));
+        }
+    });
+    poll->start();
 }
 
 void WindowPlacement::store(const QWidget* window, IniStore& ini) {
     const QRect frame = window->frameGeometry();
     const int showState = window->isMinimized() ? 2 : 1; // shown minimised or normal
-    ini.WriteString(Section, Key, placementText(0, showState, frame));
+    std::string text = placementText(0, showState, frame);
+    if (!desktop::placesWindows()) {
+        // The compositor chose the place and does not tell it. A place stored by a session that could
+        // place the window stays; without one, the window is stored centred, as it first opens.
+        const std::string stored = ini.ReadString(Section, Key, "");
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (storedPosition(stored))
+            text = stored;
+        else if (screen)
+            text =
+                placementText(0, showState, QRect(centred(frame.size(), screen->geometry()), frame.size()));
+    }
+    ini.WriteString(Section, Key, text);
     ini.DeleteValue(Section, std::string(Key) + "Color");
     ini.DeleteValue(Section, std::string(Key) + "Font");
 }
@@ -96,9 +179,9 @@ std::vector<QRect> WindowPlacement::explodeOutlines(const QPoint& from, const QR
     return outlines;
 }
 
-void WindowPlacement::explode(const QRect& target, int pauseMs) {
-    ScreenOutlines screen;
-    if (!screen.available()) return; // no screen to draw on: the window just appears
+void WindowPlacement::explode(const QRect& target, int pauseMs, const std::function<void()>& betweenPasses) {
+    const auto screen = desktop::openScreenOutlines();
+    if (!screen) return; // no screen to draw on: the window just appears
     // The outlines are drawn in the screen's own pixels.
     const QScreen* primary = QGuiApplication::primaryScreen();
     const qreal dpr = primary ? primary->devicePixelRatio() : 1.0;
@@ -109,12 +192,16 @@ void WindowPlacement::explode(const QRect& target, int pauseMs) {
         QRect(device(target.x()), device(target.y()), device(target.width()), device(target.height())));
     // Drawn once they appear, drawn again they vanish.
     for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1 && betweenPasses) {
+            screen->sync();
+            betweenPasses();
+        }
         for (const QRect& r : outlines) {
             if (pauseMs > 0) Delay(pauseMs);
-            screen.invert(r);
+            screen->invert(r);
         }
     }
-    screen.sync();
+    screen->sync();
 }
 
 } // namespace parzella

@@ -9,6 +9,7 @@ using namespace parzella;
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
+    Application::quitOnTerminate();
     // The game reads no command line of its own.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.parzella.Parzella"));
     // The sizes window managers show; every size given here is sent to the X server with each

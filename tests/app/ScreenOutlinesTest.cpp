@@ -2,6 +2,7 @@
 // dotted ring and drawing them again gives the screen back unchanged. The drawing cases need the xcb
 // platform (run_on_xvfb.sh starts a private X server); on any other platform they are skipped.
 #include "app/ScreenOutlines.h"
+#include "app/Desktop.h"
 #include "app/WindowPlacement.h"
 
 #include <QApplication>
@@ -128,9 +129,9 @@ private slots:
         const auto before = grab(area);
         QVERIFY(!before.empty());
 
-        ScreenOutlines screen;
-        QVERIFY(screen.available());
-        screen.invert(outline);
+        const auto screen = desktop::openScreenOutlines();
+        QVERIFY(screen);
+        screen->invert(outline);
         const auto drawn = grab(area);
         const QRegion onRing = ring(outline);
         int inverted = 0;
@@ -152,12 +153,13 @@ private slots:
             }
         }
         QCOMPARE(inverted, (2 * 180 + 2 * 98) / 2);
-        screen.invert(outline);
+        screen->invert(outline);
         QVERIFY(grab(area) == before);
     }
 
-    // The whole effect, with pointer and window placed so that outlines overlap near the pointer,
-    // leaves every pixel of the screen as it was.
+    // The whole effect, with pointer and window placed so that outlines overlap near the pointer:
+    // once all 40 outlines are drawn the screen shows exactly them (a pixel covered by an odd number
+    // of them inverted, if it is a dot), and drawn again they leave every pixel as it was.
     void explodeLeavesTheScreenAsItWas() {
         if (!display()) QSKIP("needs an X11 display");
         Colourful w(QRect(0, 0, 400, 300));
@@ -167,8 +169,34 @@ private slots:
         QCursor::setPos(20, 30);
         QTest::qWait(50);
         const QRect area(0, 0, 400, 300);
+        const QRect target(60, 40, 300, 200);
         const auto before = grab(area);
-        WindowPlacement::explode(QRect(60, 40, 300, 200), 0);
+        std::vector<int> covered(before.size(), 0);
+        for (const QRect& r : WindowPlacement::explodeOutlines(QCursor::pos(), target))
+            for (const QRect& s : ScreenOutlines::strips(r))
+                for (int y = s.top(); y <= s.bottom(); ++y)
+                    for (int x = s.left(); x <= s.right(); ++x)
+                        if (area.contains(x, y)) ++covered[static_cast<std::size_t>(y * area.width() + x)];
+
+        std::vector<unsigned long> between;
+        WindowPlacement::explode(target, 0, [&] { between = grab(area); });
+        QCOMPARE(between.size(), before.size());
+        int inverted = 0;
+        for (int y = 0; y < area.height(); ++y) {
+            for (int x = 0; x < area.width(); ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * area.width() + x);
+                const bool dot = covered[i] % 2 == 1 && (x + y) % 2 == 0;
+                const unsigned long want = dot ? (~before[i] & 0xffffff) : before[i];
+                if (between[i] != want)
+                    QFAIL(qPrintable(QStringLiteral("after the first pass, pixel (%1, %2): %3, expected %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(between[i], 6, 16)
+                                         .arg(want, 6, 16)));
+                inverted += dot;
+            }
+        }
+        QVERIFY(inverted > 500); // the outlines were drawn, not only matched
         QVERIFY(grab(area) == before);
     }
 };

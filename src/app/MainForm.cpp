@@ -18,6 +18,7 @@
 #include "dialogs/TongueDlg.h"
 #include "game/Tongue.h"
 #include "view/SoundPlayer.h"
+#include "view/Speaker.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -105,21 +106,13 @@ TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
     createControls();
     Timer.setInterval(100);
     connect(&Timer, &QTimer::timeout, this, [this] { game_.TimerTimer(); });
-    // Some seconds after the last cue the speaker closes its device, whose audio thread would
-    // otherwise keep waking up all through a quiet level; a cue still sounding is waited for.
-    soundRest_.setSingleShot(true);
-    soundRest_.setInterval(SoundRestMs);
-    connect(&soundRest_, &QTimer::timeout, this, [this] {
-        if (sound_ && !sound_->rest() && sound_->hasDevice()) soundRest_.start();
-    });
     FormCreate();
     qApp->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
-    // The speaker stops before the cues it plays from go away.
-    sound_.reset();
+    speaker_.reset();
 }
 
 QToolButton* TMainForm::makeButton(QWidget* parent, const QString& picture, const QString& fallback,
@@ -258,6 +251,9 @@ void TMainForm::createControls() {
         }
     }
     setHint(soundbtn, QStringLiteral("Geräusche"));
+    connect(soundbtn, &QToolButton::toggled, this, [this](bool on) {
+        if (on && isVisible()) prepareSound();
+    });
 
     BackBtn = makeButton(Panel1, QStringLiteral("back"), QStringLiteral("▦"), QRect(88, 3, 25, 25),
                          QStringLiteral("Hintergrund"), true);
@@ -373,19 +369,24 @@ void TMainForm::ApplyLanguage() {
 
 // ---- what the game asks of the window ----
 
-SoundPlayer* TMainForm::soundPlayer() {
-    // The cues are read when the first one sounds; a game played silent never reads them.
-    if (!sound_) {
-        sound_ = std::make_unique<SoundPlayer>();
-        sound_->loadDefaultCues();
+Speaker* TMainForm::speaker() {
+    // A game played silent never loads SDL or reads the cues.
+    if (!speaker_) {
+        Speaker::Options options;
+        options.restAfter = std::chrono::milliseconds(SoundRestMs);
+        options.loadCues = [](SoundPlayer& player) { player.loadDefaultCues(); };
+        speaker_ = std::make_unique<Speaker>(std::move(options));
     }
-    return sound_.get();
+    return speaker_.get();
+}
+
+void TMainForm::prepareSound() {
+    if (soundbtn->isChecked()) speaker()->prepare();
 }
 
 void TMainForm::PlayCue(int cue) {
     if (!soundbtn->isChecked()) return;
-    soundPlayer()->play(cue);
-    soundRest_.start();
+    speaker()->play(cue);
 }
 
 void TMainForm::drawPlace(int c, int r) {

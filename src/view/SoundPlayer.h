@@ -39,6 +39,14 @@ public:
     // Returns whether a device is open.
     bool open();
 
+    // Tries the device again after it failed to open or went away (a sound server that restarted):
+    // closes what is left of it, starts SDL's audio afresh and opens the device. Does nothing
+    // while a working device is open. Returns whether a device is open. It can take a while: the
+    // game calls it only from its sound thread, and not more often than every two seconds.
+    bool retry();
+    // Whether the open device stopped by itself (its sound server went away).
+    bool deviceLost() const;
+
     // Closes the device once it has nothing left to play, and returns whether it did; the cues and
     // SDL stay, and the next cue opens the device again. An open device keeps its audio thread
     // busy even in silence, so the game closes it when no cue has sounded for a while.
@@ -78,6 +86,8 @@ private:
     static bool validCue(int cue) { return cue >= FirstCue && cue <= LastCue; }
     // Converts a cue to the open device's format; a cue that cannot be converted becomes silent.
     void convertForDevice(Cue& cue) const;
+    // Loads SDL and starts its audio, once for each try.
+    bool startAudio();
     // Opens the device in the format the cues are played in; SDL's audio is already started.
     bool openDevice();
 

@@ -11,12 +11,14 @@
 #include "dialogs/TongueDlg.h"
 #include "game/Tongue.h"
 #include "view/SoundPlayer.h"
+#include "view/Speaker.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <chrono>
 #include <memory>
 
 using namespace parzella;
@@ -313,37 +315,46 @@ private slots:
         QCOMPARE(w->game().m.FScore, 1);
     }
 
+    // The cues go to the sound side only while the switch is on. SDL's dummy driver is a device
+    // that is always there, so a cue that was sent is always counted as played.
     void soundSwitchSilencesTheCues() {
         MemoryIniStore ini;
         auto w = make(ini);
-        SoundPlayer* sound = w->soundPlayer();
-        QVERIFY(sound);
-        if (!sound->open() || sound->cueBytes(sndTurn) == 0) QSKIP("no audio device or no turn cue");
+        Speaker* speaker = w->speaker();
+        QVERIFY(speaker);
         w->soundbtn->setChecked(false);
         w->game().rightBtnClick();
-        QCOMPARE(sound->queuedBytes(), std::size_t{0});
-        QVERIFY(!w->soundRestTimer().isActive());
+        QVERIFY(speaker->waitIdle(std::chrono::seconds(20)));
+        QCOMPARE(speaker->report().cuesPlayed + speaker->report().cuesSilent, 0);
+        QCOMPARE(speaker->report().opens, 0);
         w->soundbtn->click();
         QVERIFY(w->soundbtn->isChecked());
         w->game().rightBtnClick();
-        QVERIFY(sound->queuedBytes() > 0);
+        QVERIFY(speaker->waitIdle(std::chrono::seconds(20)));
+        QCOMPARE(speaker->report().cuesPlayed, 1);
+        int turnBytes = 0;
+        speaker->inspect([&](SoundPlayer& p) { turnBytes = static_cast<int>(p.cueBytes(sndTurn)); });
+        QVERIFY(turnBytes > 0);
     }
 
-    // A quiet while after the last cue the device is closed; the next cue opens it again.
-    void speakerRestsAfterTheLastCue() {
+    // Shown with sound on, the window readies the device before the first cue; with sound off it
+    // loads nothing until the switch goes on.
+    void soundIsPreparedOnlyWhileSoundIsOn() {
         MemoryIniStore ini;
         auto w = make(ini);
-        SoundPlayer* sound = w->soundPlayer();
-        if (!sound->open() || sound->cueBytes(sndTurn) == 0) QSKIP("no audio device or no turn cue");
-        w->game().rightBtnClick();
-        QVERIFY(w->soundRestTimer().isActive());
-        QCOMPARE(w->soundRestTimer().interval(), TMainForm::SoundRestMs);
-        QVERIFY(sound->hasDevice());
-        QTRY_VERIFY_WITH_TIMEOUT(sound->resting(), TMainForm::SoundRestMs + 5000);
-        QVERIFY(!sound->hasDevice());
-        w->game().rightBtnClick();
-        QVERIFY(sound->hasDevice());
-        QVERIFY(sound->queuedBytes() > 0);
+        w->soundbtn->setChecked(false);
+        w->prepareSound();
+        QVERIFY(w->speaker()->waitIdle(std::chrono::seconds(20)));
+        QVERIFY(!w->speaker()->report().prepared);
+        w->show();
+        w->soundbtn->click(); // on again: the device is readied at once
+        QTRY_VERIFY_WITH_TIMEOUT(w->speaker()->report().prepared, 20000);
+        QVERIFY(w->speaker()->report().device);
+        QCOMPARE(w->speaker()->report().opens, 1);
+        w->game().rightBtnClick(); // the first cue finds the device open
+        QVERIFY(w->speaker()->waitIdle(std::chrono::seconds(20)));
+        QCOMPARE(w->speaker()->report().opens, 1);
+        QCOMPARE(w->speaker()->report().cuesPlayed, 1);
     }
 
     void refusedWriteInAHandlerShowsTheErrorBoxAndGoesOn() {

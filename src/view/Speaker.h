@@ -35,13 +35,13 @@ public:
     };
     // What the speaker's thread has done so far.
     struct Report {
-        bool prepared = false;    // cues loaded and the device tried once
-        bool device = false;      // a device is open
-        int opens = 0;            // tries to open the device, successful or not
-        int cuesPlayed = 0;       // cues handed to an open device
-        int cuesSilent = 0;       // cues that found no device
-        int rests = 0;            // times the device was closed for quiet
-        std::size_t queued = 0;   // bytes the device still had to play after the last cue started
+        bool prepared = false;  // cues loaded and the device tried once
+        bool device = false;    // a device is open
+        int opens = 0;          // tries to open the device, successful or not
+        int cuesPlayed = 0;     // cues handed to an open device
+        int cuesSilent = 0;     // cues that found no device
+        int rests = 0;          // times the device was closed for quiet
+        std::size_t queued = 0; // bytes the device still had to play after the last cue started
     };
 
     explicit Speaker(Options options);

@@ -1,7 +1,7 @@
 // The sound side's thread: what the game's thread never waits for, when the device is tried again,
 // when it rests. SDL's dummy driver stands in for a device; a driver that does not exist for none.
-#include "view/SoundPlayer.h"
 #include "view/Speaker.h"
+#include "view/SoundPlayer.h"
 
 #include <atomic>
 #include <chrono>
@@ -43,7 +43,8 @@ std::vector<std::uint8_t> toneWav(std::uint32_t frames) {
     put(34, 8, 2);
     put(40, frames, 4);
     for (std::uint32_t i = 0; i < frames; ++i)
-        w[44 + i] = static_cast<std::uint8_t>(128 + std::lround(60 * std::sin(2 * std::numbers::pi * i / 25.0)));
+        w[44 + i] =
+            static_cast<std::uint8_t>(128 + std::lround(60 * std::sin(2 * std::numbers::pi * i / 25.0)));
     return w;
 }
 
@@ -82,7 +83,8 @@ private:
     bool open_ = false;
 };
 
-Speaker::Options options(std::chrono::milliseconds restAfter = 0ms, std::chrono::milliseconds retryEvery = 2000ms) {
+Speaker::Options options(std::chrono::milliseconds restAfter = 0ms,
+                         std::chrono::milliseconds retryEvery = 2000ms) {
     Speaker::Options o;
     o.restAfter = restAfter;
     o.retryEvery = retryEvery;

@@ -7,19 +7,22 @@
 //   quit        end (so does the end of the input)
 //
 // The speaker has the game's six cues, rests after five seconds and retries every two, as in the
-// game. It ends at the end of its input. Exit status 1 when the speaker did not get done in time.
+// game; "speak REST_MS" rests after that many milliseconds instead (0: never). It ends at the end
+// of its input. Exit status 1 when the speaker did not get done in time.
 #include "view/SoundPlayer.h"
 #include "view/Speaker.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 
-int main() {
+int main(int argc, char** argv) {
     using namespace std::chrono_literals;
     parzella::Speaker::Options options;
+    if (argc > 1) options.restAfter = std::chrono::milliseconds(std::atoi(argv[1]));
     options.loadCues = [](parzella::SoundPlayer& p) { p.loadDefaultCues(); };
     parzella::Speaker speaker(options);
     std::string line;

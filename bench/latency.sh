@@ -16,6 +16,9 @@
 #   warm   20 inputs 0.3 s apart
 #   quiet  3 inputs, each after 6.5 s without one (the sound device has rested meanwhile)
 # and once a run, after one more input, the longest gap between two banner repaints over 7.5 s.
+#
+# device_rest_cpu: what an open but silent sound device costs (the game's sound side and the sound
+# server) against a rested one, with the game's sound side driven by tests/sound/speak.
 
 LATENCY_CASES=(
     "turn (clockwise button)|button:488,168|430,61,60,60|-"
@@ -82,6 +85,47 @@ latency_run() {
     latency_stop
 }
 
+# cpu share of one core used by PID between two tick readings over SECONDS
+cpu_share() { awk -v a="$1" -v b="$2" -v t="$3" -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.2f", 100 * (b - a) / hz / t}'; }
+
+# device_rest_cpu PULSE_DIR: CPU over 30 s of quiet after a cue, resting after 5 s against never.
+device_rest_cpu() {
+    local pulse=$1 speak=$BUILD/tests/sound/speak server rest round p a b a2 b2 t0 t1 t own srv
+    [ -x "$speak" ] || { echo "no $speak: skipping the device rest figure" >&2; return 0; }
+    server=$(cat "$pulse/pulse.pid")
+    declare -A owns=() srvs=()
+    echo "== an open silent device against a rested one: 2 rounds of 30 s quiet after a cue"
+    for round in 1 2; do
+        for rest in 5000 0; do
+            rm -f "$BENCH_TMP/speak.in"
+            mkfifo "$BENCH_TMP/speak.in"
+            "$speak" "$rest" <"$BENCH_TMP/speak.in" >/dev/null 2>>"$BENCH_TMP/programs.log" &
+            p=$!
+            exec 8>"$BENCH_TMP/speak.in"
+            echo "play 6" >&8
+            sleep 6 # past the rest
+            a=$(cpu_ticks "$p"); b=$(cpu_ticks "$server"); t0=$(now_s)
+            sleep 30
+            a2=$(cpu_ticks "$p"); b2=$(cpu_ticks "$server"); t1=$(now_s)
+            echo quit >&8
+            exec 8>&-
+            wait "$p"
+            t=$(awk -v x="$t0" -v y="$t1" 'BEGIN {print y - x}')
+            own=$(cpu_share "$a" "$a2" "$t"); srv=$(cpu_share "$b" "$b2" "$t")
+            owns[$rest]+="$own "; srvs[$rest]+="$srv "
+            printf '  round %d, %s: sound side %s%%, sound server %s%% of one core\n' "$round" \
+                "$([ "$rest" = 0 ] && echo "kept open" || echo "rested after 5 s")" "$own" "$srv"
+        done
+    done
+    local ro rs oo os
+    ro=$(tr ' ' '\n' <<<"${owns[5000]}" | grep . | median); rs=$(tr ' ' '\n' <<<"${srvs[5000]}" | grep . | median)
+    oo=$(tr ' ' '\n' <<<"${owns[0]}" | grep . | median); os=$(tr ' ' '\n' <<<"${srvs[0]}" | grep . | median)
+    row "CPU while quiet, device rested after 5 s: sound side + sound server" "$ro % + $rs %" "2 rounds of 30 s" \
+        "kept open: $oo % + $os %" "$(ratio "$(awk -v a="$ro" -v b="$rs" 'BEGIN {print a + b}')" \
+        "$(awk -v a="$oo" -v b="$os" 'BEGIN {print a + b}')")" "rest pays if < 1: $(verdict \
+        "$(ratio "$(awk -v a="$ro" -v b="$rs" 'BEGIN {print a + b}')" "$(awk -v a="$oo" -v b="$os" 'BEGIN {print a + b}')")" 0.999)"
+}
+
 input_to_screen() {
     local pulse entry name input region press dir run kind line which g f gm fm gp fp r status=0
     pulse=$BENCH_TMP/pulse
@@ -96,8 +140,9 @@ input_to_screen() {
             for kind in floor game; do
                 latency_run "$kind" "$name" "$input" "$region" "$press" "$dir" || { status=1; break 2; }
             done
-            printf '  run %d: first turn game %s ms, floor %s ms; banner gap %s ms\n' "$run" \
-                "$(tail -n 1 "$dir/game.first")" "$(tail -n 1 "$dir/floor.first")" "$(tail -n 1 "$dir/game.gap")"
+            printf '  run %d: first input game %s ms, floor %s ms; longest banner gap %s\n' "$run" \
+                "$(tail -n 1 "$dir/game.first")" "$(tail -n 1 "$dir/floor.first")" \
+                "$(tail -n 1 "$dir/game.gaplog" | awk '{print $2 " ms, ending " $4 " s after the cue"}')"
         done
         [ "$status" = 0 ] || break
         for which in first warm quiet; do
@@ -114,6 +159,7 @@ input_to_screen() {
             "$(minmax <"$dir/game.gap") ms ($LATENCY_RUNS runs)" "100 ms (its step)" "$(ratio "$gp" 100) (worst)" \
             "worst < 125 ms: $(verdict "$gp" 124.999)"
     done
+    device_rest_cpu "$pulse" || status=1
     bash "$PULSE_HELPER" stop "$pulse"
     return "$status"
 }

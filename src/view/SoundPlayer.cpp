@@ -8,6 +8,7 @@
 #include <cstring>
 #include "view/SoundLibrary.h"
 #include <cstdio>
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -44,7 +45,12 @@ struct Sdl {
 #define PARZELLA_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
     PARZELLA_SDL_FUNCTIONS(PARZELLA_SDL_POINTER)
 #undef PARZELLA_SDL_POINTER
+    // Only from SDL 2.0.16 on; older ones keep a thread's error text until the end.
+    decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
 };
+
+// Whether SDL was asked for, so that ending a thread never loads it.
+std::atomic<bool> sdlAskedFor{false};
 
 // Loads SDL once for the whole program; null when it is missing or lacks one of the functions.
 const Sdl* loadSdl() {
@@ -57,6 +63,7 @@ const Sdl* loadSdl() {
     complete = complete && sdl.name != nullptr;
     PARZELLA_SDL_FUNCTIONS(PARZELLA_SDL_RESOLVE)
 #undef PARZELLA_SDL_RESOLVE
+    sdl.TLSCleanup = reinterpret_cast<decltype(sdl.TLSCleanup)>(soundlib::symbol(library, "SDL_TLSCleanup"));
     return complete ? &sdl : nullptr;
 }
 
@@ -64,6 +71,7 @@ const Sdl* loadSdl() {
 
 // Loaded on the first call, which only SoundPlayer::open makes.
 const Sdl* sdl() {
+    sdlAskedFor = true;
     static const Sdl* const loaded = loadSdl();
     return loaded;
 }
@@ -217,6 +225,12 @@ bool SoundPlayer::retry() {
         audioInitialised_ = false;
     }
     return startAudio() && openDevice();
+}
+
+void SoundPlayer::endThread() {
+    if (!sdlAskedFor) return;
+    const Sdl* api = sdl();
+    if (api != nullptr && api->TLSCleanup != nullptr) api->TLSCleanup();
 }
 
 bool SoundPlayer::rest() {

@@ -44,6 +44,9 @@ public:
     // while a working device is open. Returns whether a device is open. It can take a while: the
     // game calls it only from its sound thread, and not more often than every two seconds.
     bool retry();
+    // Releases what SDL keeps for the calling thread (its error text). A thread that SDL did not
+    // start calls it last, after its players are gone.
+    static void endThread();
     // Whether the open device stopped by itself (its sound server went away).
     bool deviceLost() const;
 

@@ -14,8 +14,6 @@ Speaker::~Speaker() {
     }
     wake_.notify_all();
     thread_.join();
-    // The player closes its device before its cues are released.
-    player_.reset();
 }
 
 void Speaker::prepare() {
@@ -90,7 +88,14 @@ void Speaker::run() {
     SoundPlayer& player = *player_;
     std::unique_lock lock(mutex_);
     for (;;) {
-        if (stop_) return;
+        if (stop_) {
+            lock.unlock();
+            // The player closes its device before its cues are released, on the thread that
+            // opened it; then SDL lets go of what it kept for this thread.
+            player_.reset();
+            SoundPlayer::endThread();
+            return;
+        }
         const bool prepare = prepareWanted_;
         const int cue = pendingCue_;
         const std::function<void(SoundPlayer&)>* inspect = pendingInspect_;

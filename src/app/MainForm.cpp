@@ -484,6 +484,9 @@ void TMainForm::showGameOverDlg() {
 }
 void TMainForm::showFreewareDlg() {
     execDialog(made(FreewareDlg, this));
+    // The greeting is gone and play can begin: the sound side readies itself meanwhile. (While the
+    // greeting is up the game keeps to the memory of a silent start.)
+    prepareSound();
 }
 void TMainForm::highscoreShowModal(int score, int mode) {
     // A refused write of the list ends only the dialog's own OK: it is reported, and the command

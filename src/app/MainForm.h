@@ -49,7 +49,8 @@ public:
     IniStore& ini() { return ini_; }
     // The sound side with the game's cues, made when sound is first wanted.
     Speaker* speaker();
-    // Readies the sound side in the background while sound is on, so the first cue sounds at once.
+    // Readies the sound side in the background while sound is on and the window shows, so the first
+    // cue sounds at once.
     void prepareSound();
     // How long after the last cue the speaker closes its device.
     static constexpr int SoundRestMs = 5000;

@@ -4,7 +4,6 @@
 #include "dialogs/Pictures.h"
 
 #include <QGuiApplication>
-#include <QTimer>
 
 using namespace parzella;
 
@@ -27,8 +26,6 @@ int main(int argc, char** argv) {
         bool ok = false;
         int pause = qEnvironmentVariableIntValue("PARZELLA_EXPLODE_PAUSE_MS", &ok);
         MainForm.showAtStoredPlace(ok ? pause : 6);
-        // Once the first frame is on the screen, the sound side readies itself in the background.
-        QTimer::singleShot(0, &MainForm, &TMainForm::prepareSound);
         rc = Application::exec();
         try {
             MainForm.FormDestroy();

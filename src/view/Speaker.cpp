@@ -109,7 +109,9 @@ void Speaker::run() {
                 cuesLoaded_ = true;
                 if (options_.loadCues) options_.loadCues(player);
             }
-            if (prepare) {
+            // Once is enough: later the device rests and opens with the cues.
+            if (prepare && !prepared_) {
+                prepared_ = true;
                 if (!player.hasDevice()) ensureDevice(player, now);
                 lastCue_ = now; // a device opened for nothing rests like one after a cue
                 std::lock_guard reportLock(mutex_);

@@ -17,7 +17,8 @@ class SoundPlayer;
 // closing and reopening the device all happen on the speaker's thread, so nothing there can hold
 // up the game.
 //
-// - prepare() readies everything in the background, so the first cue sounds at once.
+// - prepare() readies everything in the background, so the first cue sounds at once; only the first
+//   call does anything.
 // - play(cue) starts a cue; the newest cue cuts off the last, and cues asked for while the thread
 //   is busy collapse into the newest one.
 // - Without a device every cue is silent. A cue after a failed open or a lost device (a sound
@@ -79,6 +80,7 @@ private:
     // Only the speaker's thread touches these.
     std::unique_ptr<SoundPlayer> player_;
     bool cuesLoaded_ = false;
+    bool prepared_ = false;
     bool tried_ = false;
     Clock::time_point lastTry_{};
     Clock::time_point lastCue_{};

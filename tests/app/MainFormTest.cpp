@@ -13,6 +13,7 @@
 #include "view/SoundPlayer.h"
 #include "view/Speaker.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -337,24 +338,37 @@ private slots:
         QVERIFY(turnBytes > 0);
     }
 
-    // Shown with sound on, the window readies the device before the first cue; with sound off it
-    // loads nothing until the switch goes on.
-    void soundIsPreparedOnlyWhileSoundIsOn() {
-        MemoryIniStore ini;
-        auto w = make(ini);
-        w->soundbtn->setChecked(false);
-        w->prepareSound();
-        QVERIFY(w->speaker()->waitIdle(std::chrono::seconds(20)));
-        QVERIFY(!w->speaker()->report().prepared);
-        w->show();
-        w->soundbtn->click(); // on again: the device is readied at once
-        QTRY_VERIFY_WITH_TIMEOUT(w->speaker()->report().prepared, 20000);
-        QVERIFY(w->speaker()->report().device);
-        QCOMPARE(w->speaker()->report().opens, 1);
-        w->game().rightBtnClick(); // the first cue finds the device open
-        QVERIFY(w->speaker()->waitIdle(std::chrono::seconds(20)));
-        QCOMPARE(w->speaker()->report().opens, 1);
-        QCOMPARE(w->speaker()->report().cuesPlayed, 1);
+    // When the greeting closes with sound on, the device is readied before the first cue; with sound
+    // off nothing is loaded until the switch goes on, and then the device is readied at once.
+    void soundIsPreparedWhenTheGreetingClosesOnlyWhileSoundIsOn() {
+        struct Case {
+            const char* name;
+            bool soundOn;
+        };
+        for (const Case c : {Case{"sound on", true}, Case{"sound off, then on", false}}) {
+            MemoryIniStore ini;
+            auto w = make(ini);
+            w->soundbtn->setChecked(c.soundOn);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            QTimer::singleShot(0, this, [] {
+                if (QWidget* greeting = QApplication::activeModalWidget()) greeting->close();
+            });
+            w->showFreewareDlg();
+            QVERIFY2(w->speaker()->waitIdle(std::chrono::seconds(20)), c.name);
+            QCOMPARE(w->speaker()->report().prepared, c.soundOn);
+            if (!c.soundOn) {
+                QCOMPARE(w->speaker()->report().opens, 0);
+                w->soundbtn->click(); // on: the device is readied at once
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(w->speaker()->report().prepared, 20000);
+            QVERIFY2(w->speaker()->report().device, c.name);
+            QCOMPARE(w->speaker()->report().opens, 1);
+            w->game().rightBtnClick(); // the first cue finds the device open
+            QVERIFY(w->speaker()->waitIdle(std::chrono::seconds(20)));
+            QCOMPARE(w->speaker()->report().opens, 1);
+            QCOMPARE(w->speaker()->report().cuesPlayed, 1);
+        }
     }
 
     void refusedWriteInAHandlerShowsTheErrorBoxAndGoesOn() {

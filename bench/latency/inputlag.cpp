@@ -184,25 +184,27 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         if (gapRegion) {
-        const auto from = Clock::now();
-        const auto end = from + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(gapSeconds));
-        std::optional<Clock::time_point> last;
-        double longest = 0;
-        double at = 0;
-        auto note = [&](Clock::time_point seen) {
-            const double gap = std::chrono::duration<double, std::milli>(seen - (last ? *last : from)).count();
-            if (gap > longest) {
-                longest = gap;
-                at = std::chrono::duration<double>(seen - from).count();
+            const auto from = Clock::now();
+            const auto end =
+                from + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(gapSeconds));
+            std::optional<Clock::time_point> last;
+            double longest = 0;
+            double at = 0;
+            auto note = [&](Clock::time_point seen) {
+                const double gap =
+                    std::chrono::duration<double, std::milli>(seen - (last ? *last : from)).count();
+                if (gap > longest) {
+                    longest = gap;
+                    at = std::chrono::duration<double>(seen - from).count();
+                }
+            };
+            while (const auto seen = watcher.next(*gapRegion, end)) {
+                note(*seen);
+                last = seen;
             }
-        };
-        while (const auto seen = watcher.next(*gapRegion, end)) {
-            note(*seen);
-            last = seen;
+            note(end);
+            std::printf("gap %.3f at %.2f\n", longest, at);
         }
-        note(end);
-        std::printf("gap %.3f at %.2f\n", longest, at);
-    }
     } // the damage object goes before the connection
     XCloseDisplay(d);
     return status;

@@ -1,14 +1,14 @@
 #include "view/SoundPlayer.h"
 
+#include "view/SoundLibrary.h"
 #include <QByteArray>
 #include <QFile>
 #include <SDL.h>
 #include <algorithm>
-#include <climits>
-#include <cstring>
-#include "view/SoundLibrary.h"
-#include <cstdio>
 #include <atomic>
+#include <climits>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <optional>
 

@@ -9,8 +9,9 @@
 namespace parzella {
 
 // Holds the six sound cues and plays them on one audio device. SDL, the device and the conversion
-// of the cues to the device's format all wait for the first cue that sounds: a game that stays
-// silent never loads the sound libraries, and starting the game costs nothing for sound.
+// of the cues to the device's format all wait for open() or the first cue that sounds: a game that
+// stays silent never loads the sound libraries. Not thread-safe: the game keeps its player on the
+// speaker's thread (Speaker), which is the only one to call it.
 // Once the device is open, playing is only a copy into its queue: it returns at once, and the
 // newest cue cuts off the one that sounds. Without a device (no SDL, no sound server, an unknown
 // driver) every cue is silent and nothing else changes.

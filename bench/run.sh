@@ -9,9 +9,12 @@
 #    - start-up: exec until the main window is mapped and viewable, without the opening effect's pauses;
 #    - peak memory: VmHWM two seconds after the window is mapped;
 #    - CPU: utime+stime while a level runs untouched (clock and banner), as a share of one core.
+# 3. Input to screen (bench/latency.sh): XTest presses timed until XDamage reports the changed region,
+#    the game with a private PulseAudio server beside the floor program repainting the same region.
 #
 # Environment: RUNS (start-up and memory rounds, default 10), CPU_RUNS (default 3), CPU_SECONDS
-# (default 60), SKIP_FIELD=1 or SKIP_PROGRAM=1 to leave a part out.
+# (default 60), LATENCY_RUNS (default 5), SKIP_FIELD=1, SKIP_PROGRAM=1 or SKIP_LATENCY=1 to leave a
+# part out.
 set -uo pipefail
 
 BUILD=$(cd "${1:-build}" && pwd) || exit 2
@@ -186,8 +189,15 @@ if [ -z "${SKIP_PROGRAM:-}" ]; then
         [ -x "$f" ] || { echo "missing $f (configure with -DPARZELLA_BENCH=ON and build)" >&2; exit 2; }
     done
     soak_start_display 1024x768
+    BENCH_DISPLAY=1
     startup_and_memory || status=1
     cpu_idle_level || status=1
+fi
+if [ -z "${SKIP_LATENCY:-}" ]; then
+    # shellcheck source-path=SCRIPTDIR source=latency.sh
+    . "$HERE/latency.sh"
+    [ -n "${BENCH_DISPLAY:-}" ] || soak_start_display 1024x768
+    input_to_screen || status=1
 fi
 
 echo

@@ -19,6 +19,7 @@
 #include "dialogs/TongueDlg.h"
 #include "game/Tongue.h"
 #include "view/SoundPlayer.h"
+#include "view/Speaker.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -98,21 +99,13 @@ TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
     createControls();
     Timer.setInterval(100);
     connect(&Timer, &QTimer::timeout, this, [this] { game_.TimerTimer(); });
-    // Some seconds after the last cue the speaker closes its device, whose audio thread would
-    // otherwise keep waking up all through a quiet level; a cue still sounding is waited for.
-    soundRest_.setSingleShot(true);
-    soundRest_.setInterval(SoundRestMs);
-    connect(&soundRest_, &QTimer::timeout, this, [this] {
-        if (sound_ && !sound_->rest() && sound_->hasDevice()) soundRest_.start();
-    });
     FormCreate();
     qApp->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
-    // The speaker stops before the cues it plays from go away.
-    sound_.reset();
+    speaker_.reset();
 }
 
 QToolButton* TMainForm::makeButton(QWidget* parent, const QString& picture, const QString& fallback,
@@ -251,6 +244,9 @@ void TMainForm::createControls() {
         }
     }
     setHint(soundbtn, QStringLiteral("Geräusche"));
+    connect(soundbtn, &QToolButton::toggled, this, [this](bool on) {
+        if (on && isVisible()) prepareSound();
+    });
 
     BackBtn = makeButton(Panel1, QStringLiteral("back"), QStringLiteral("▦"), QRect(88, 3, 25, 25),
                          QStringLiteral("Hintergrund"), true);
@@ -371,19 +367,24 @@ void TMainForm::ApplyLanguage() {
 
 // ---- what the game asks of the window ----
 
-SoundPlayer* TMainForm::soundPlayer() {
-    // The cues are read when the first one sounds; a game played silent never reads them.
-    if (!sound_) {
-        sound_ = std::make_unique<SoundPlayer>();
-        sound_->loadDefaultCues();
+Speaker* TMainForm::speaker() {
+    // A game played silent never loads SDL or reads the cues.
+    if (!speaker_) {
+        Speaker::Options options;
+        options.restAfter = std::chrono::milliseconds(SoundRestMs);
+        options.loadCues = [](SoundPlayer& player) { player.loadDefaultCues(); };
+        speaker_ = std::make_unique<Speaker>(std::move(options));
     }
-    return sound_.get();
+    return speaker_.get();
+}
+
+void TMainForm::prepareSound() {
+    if (soundbtn->isChecked()) speaker()->prepare();
 }
 
 void TMainForm::PlayCue(int cue) {
     if (!soundbtn->isChecked()) return;
-    soundPlayer()->play(cue);
-    soundRest_.start();
+    speaker()->play(cue);
 }
 
 void TMainForm::drawPlace(int c, int r) {
@@ -481,6 +482,9 @@ void TMainForm::showGameOverDlg() {
 }
 void TMainForm::showFreewareDlg() {
     execDialog(made(FreewareDlg, this));
+    // The greeting is gone and play can begin: the sound side readies itself meanwhile. (While the
+    // greeting is up the game keeps to the memory of a silent start.)
+    prepareSound();
 }
 void TMainForm::highscoreShowModal(int score, int mode) {
     // A refused write of the list ends only the dialog's own OK: it is reported, and the command

@@ -19,7 +19,7 @@ namespace parzella {
 class IniStore;
 class PaintBox;
 class ScrollText;
-class SoundPlayer;
+class Speaker;
 class LinkLabel;
 class THighscoreDlg;
 class TTongueDlg;
@@ -47,11 +47,13 @@ public:
     Game& game() { return game_; }
     FieldPainter& painter() { return painter_; }
     IniStore& ini() { return ini_; }
-    // The speaker with the game's cues, made when it is first needed.
-    SoundPlayer* soundPlayer();
+    // The sound side with the game's cues, made when sound is first wanted.
+    Speaker* speaker();
+    // Readies the sound side in the background while sound is on and the window shows, so the first
+    // cue sounds at once.
+    void prepareSound();
     // How long after the last cue the speaker closes its device.
     static constexpr int SoundRestMs = 5000;
-    const QTimer& soundRestTimer() const { return soundRest_; }
 
     // The small commands.
     void InfoBtnClick();
@@ -139,8 +141,7 @@ private:
     Game game_;
     FieldPainter painter_;
     Effects effects_;
-    std::unique_ptr<SoundPlayer> sound_;
-    QTimer soundRest_;
+    std::unique_ptr<Speaker> speaker_;
     bool firstActivationQueued_ = false;
 };
 

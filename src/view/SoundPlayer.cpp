@@ -1,12 +1,15 @@
 #include "view/SoundPlayer.h"
 
+#include "view/SoundLibrary.h"
 #include <QByteArray>
 #include <QFile>
 #include <SDL.h>
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
+#include <mutex>
 #include <optional>
 
 namespace parzella {
@@ -20,15 +23,16 @@ constexpr SDL_AudioFormat WantedFormat = AUDIO_S16SYS;
 constexpr int WantedChannels = 1;
 constexpr int BufferFrames = 512;
 
-// The SDL functions the player calls. SDL is loaded only when the first cue sounds: linked in, it
-// would bring some thirty libraries of sound servers, codecs and displays into every start.
+// The SDL functions the player calls.
 #define PARZELLA_SDL_FUNCTIONS(F)                                                                            \
     F(SetHint)                                                                                               \
+    F(GetError)                                                                                              \
     F(InitSubSystem)                                                                                         \
     F(QuitSubSystem)                                                                                         \
     F(OpenAudioDevice)                                                                                       \
     F(CloseAudioDevice)                                                                                      \
     F(PauseAudioDevice)                                                                                      \
+    F(GetAudioDeviceStatus)                                                                                  \
     F(LockAudioDevice)                                                                                       \
     F(UnlockAudioDevice)                                                                                     \
     F(QueueAudio)                                                                                            \
@@ -41,31 +45,44 @@ struct Sdl {
 #define PARZELLA_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
     PARZELLA_SDL_FUNCTIONS(PARZELLA_SDL_POINTER)
 #undef PARZELLA_SDL_POINTER
+    // Only from SDL 2.0.16 on; older ones keep a thread's error text until the end.
+    decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
 };
 
+// Whether SDL was asked for, so that ending a thread never loads it.
+std::atomic<bool> sdlAskedFor{false};
+
 // Loads SDL once for the whole program; null when it is missing or lacks one of the functions.
-// It stays loaded to the end: its audio thread and its device list must not lose their code.
 const Sdl* loadSdl() {
-    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    void* library = soundlib::openSdl();
     if (library == nullptr) return nullptr;
     static Sdl sdl;
     bool complete = true;
 #define PARZELLA_SDL_RESOLVE(name)                                                                           \
-    sdl.name = reinterpret_cast<decltype(sdl.name)>(dlsym(library, "SDL_" #name));                           \
+    sdl.name = reinterpret_cast<decltype(sdl.name)>(soundlib::symbol(library, "SDL_" #name));                \
     complete = complete && sdl.name != nullptr;
     PARZELLA_SDL_FUNCTIONS(PARZELLA_SDL_RESOLVE)
 #undef PARZELLA_SDL_RESOLVE
-    if (complete) return &sdl;
-    dlclose(library);
-    return nullptr;
+    sdl.TLSCleanup = reinterpret_cast<decltype(sdl.TLSCleanup)>(soundlib::symbol(library, "SDL_TLSCleanup"));
+    return complete ? &sdl : nullptr;
 }
 
 #undef PARZELLA_SDL_FUNCTIONS
 
 // Loaded on the first call, which only SoundPlayer::open makes.
 const Sdl* sdl() {
+    sdlAskedFor = true;
     static const Sdl* const loaded = loadSdl();
     return loaded;
+}
+
+// The one line a machine without sound gets on the terminal, once a run.
+void sayNoDevice(const char* why) {
+    static std::once_flag said;
+    std::call_once(said, [why] {
+        std::fprintf(stderr, "parzella: no sound device, the cues stay silent (%s)\n",
+                     why != nullptr && *why != '\0' ? why : "unknown reason");
+    });
 }
 
 // Samples in a WAVE image: where they are and their format.
@@ -165,21 +182,62 @@ bool SoundPlayer::open() {
     }
     if (openTried_) return device_ != 0;
     openTried_ = true;
+    return startAudio() && openDevice();
+}
+
+bool SoundPlayer::startAudio() {
     const Sdl* api = sdl();
-    if (api == nullptr) return false;
+    if (api == nullptr) {
+        sayNoDevice("the SDL 2 library is missing or incomplete");
+        return false;
+    }
     // SDL would take over SIGINT and SIGTERM; the game must still end when it is asked to.
     api->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (api->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    soundlib::quietSystemAudio();
+    if (api->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        sayNoDevice(api->GetError());
+        return false;
+    }
     // Kept to the end even without a device: quitting joins SDL's device watcher, which can sleep
-    // for 100 ms, and the first cue would stall the game that long.
+    // for 100 ms.
     audioInitialised_ = true;
-    return openDevice();
+    return true;
+}
+
+bool SoundPlayer::deviceLost() const {
+    return device_ != 0 && sdl()->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
+}
+
+bool SoundPlayer::retry() {
+    if (device_ != 0 && !deviceLost()) return true;
+    openTried_ = true;
+    resting_ = false;
+    const Sdl* api = sdl();
+    if (api == nullptr) return false;
+    if (device_ != 0) {
+        api->CloseAudioDevice(device_);
+        device_ = 0;
+    }
+    // A sound server that went away leaves SDL's connection to it broken; only starting SDL's audio
+    // afresh connects to the new one.
+    if (audioInitialised_) {
+        api->QuitSubSystem(SDL_INIT_AUDIO);
+        audioInitialised_ = false;
+    }
+    return startAudio() && openDevice();
+}
+
+void SoundPlayer::endThread() {
+    if (!sdlAskedFor) return;
+    const Sdl* api = sdl();
+    if (api != nullptr && api->TLSCleanup != nullptr) api->TLSCleanup();
 }
 
 bool SoundPlayer::rest() {
     if (device_ == 0) return false;
     const Sdl* api = sdl();
-    if (api->GetQueuedAudioSize(device_) > 0) return false;
+    // A device whose server went away plays nothing more: its queue would never run out.
+    if (api->GetQueuedAudioSize(device_) > 0 && !deviceLost()) return false;
     api->CloseAudioDevice(device_);
     device_ = 0;
     resting_ = true;
@@ -199,7 +257,10 @@ bool SoundPlayer::openDevice() {
     const SDL_AudioDeviceID device = api->OpenAudioDevice(
         nullptr, 0, &wanted, &obtained,
         SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (device == 0) return false;
+    if (device == 0) {
+        sayNoDevice(api->GetError());
+        return false;
+    }
     device_ = device;
     format_ = obtained.format;
     rate_ = obtained.freq;

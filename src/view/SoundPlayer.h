@@ -9,8 +9,9 @@
 namespace parzella {
 
 // Holds the six sound cues and plays them on one audio device. SDL, the device and the conversion
-// of the cues to the device's format all wait for the first cue that sounds: a game that stays
-// silent never loads the sound libraries, and starting the game costs nothing for sound.
+// of the cues to the device's format all wait for open() or the first cue that sounds: a game that
+// stays silent never loads the sound libraries. Not thread-safe: the game keeps its player on the
+// speaker's thread (Speaker), which is the only one to call it.
 // Once the device is open, playing is only a copy into its queue: it returns at once, and the
 // newest cue cuts off the one that sounds. Without a device (no SDL, no sound server, an unknown
 // driver) every cue is silent and nothing else changes.
@@ -38,6 +39,17 @@ public:
     // does not try again.
     // Returns whether a device is open.
     bool open();
+
+    // Tries the device again after it failed to open or went away (a sound server that restarted):
+    // closes what is left of it, starts SDL's audio afresh and opens the device. Does nothing
+    // while a working device is open. Returns whether a device is open. It can take a while: the
+    // game calls it only from its sound thread, and not more often than every two seconds.
+    bool retry();
+    // Releases what SDL keeps for the calling thread (its error text). A thread that SDL did not
+    // start calls it last, after its players are gone.
+    static void endThread();
+    // Whether the open device stopped by itself (its sound server went away).
+    bool deviceLost() const;
 
     // Closes the device once it has nothing left to play, and returns whether it did; the cues and
     // SDL stay, and the next cue opens the device again. An open device keeps its audio thread
@@ -78,6 +90,8 @@ private:
     static bool validCue(int cue) { return cue >= FirstCue && cue <= LastCue; }
     // Converts a cue to the open device's format; a cue that cannot be converted becomes silent.
     void convertForDevice(Cue& cue) const;
+    // Loads SDL and starts its audio, once for each try.
+    bool startAudio();
     // Opens the device in the format the cues are played in; SDL's audio is already started.
     bool openDevice();
 

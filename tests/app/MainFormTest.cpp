@@ -11,12 +11,15 @@
 #include "dialogs/TongueDlg.h"
 #include "game/Tongue.h"
 #include "view/SoundPlayer.h"
+#include "view/Speaker.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <chrono>
 #include <memory>
 
 using namespace parzella;
@@ -327,40 +330,59 @@ private slots:
         QCOMPARE(w->game().m.FScore, 1);
     }
 
+    // The cues go to the sound side only while the switch is on. SDL's dummy driver is a device
+    // that is always there, so a cue that was sent is always counted as played.
     void soundSwitchSilencesTheCues() {
         MemoryIniStore ini;
         auto w = make(ini);
-        SoundPlayer* sound = w->soundPlayer();
-        QVERIFY(sound);
-        // SDL's silent driver (set in main) always gives a device, and the cues are in the binary.
-        QVERIFY2(sound->open(), "no device on SDL's dummy driver");
-        QVERIFY2(sound->cueBytes(sndTurn) > 0, "the turn cue is missing from the resources");
+        Speaker* speaker = w->speaker();
+        QVERIFY(speaker);
         w->soundbtn->setChecked(false);
         w->game().rightBtnClick();
-        QCOMPARE(sound->queuedBytes(), std::size_t{0});
-        QVERIFY(!w->soundRestTimer().isActive());
+        QVERIFY(speaker->waitIdle(std::chrono::seconds(20)));
+        QCOMPARE(speaker->report().cuesPlayed + speaker->report().cuesSilent, 0);
+        QCOMPARE(speaker->report().opens, 0);
         w->soundbtn->click();
         QVERIFY(w->soundbtn->isChecked());
         w->game().rightBtnClick();
-        QVERIFY(sound->queuedBytes() > 0);
+        QVERIFY(speaker->waitIdle(std::chrono::seconds(20)));
+        QCOMPARE(speaker->report().cuesPlayed, 1);
+        int turnBytes = 0;
+        speaker->inspect([&](SoundPlayer& p) { turnBytes = static_cast<int>(p.cueBytes(sndTurn)); });
+        QVERIFY(turnBytes > 0);
     }
 
-    // A quiet while after the last cue the device is closed; the next cue opens it again.
-    void speakerRestsAfterTheLastCue() {
-        MemoryIniStore ini;
-        auto w = make(ini);
-        SoundPlayer* sound = w->soundPlayer();
-        QVERIFY2(sound->open(), "no device on SDL's dummy driver");
-        QVERIFY2(sound->cueBytes(sndTurn) > 0, "the turn cue is missing from the resources");
-        w->game().rightBtnClick();
-        QVERIFY(w->soundRestTimer().isActive());
-        QCOMPARE(w->soundRestTimer().interval(), TMainForm::SoundRestMs);
-        QVERIFY(sound->hasDevice());
-        QTRY_VERIFY_WITH_TIMEOUT(sound->resting(), TMainForm::SoundRestMs + 5000);
-        QVERIFY(!sound->hasDevice());
-        w->game().rightBtnClick();
-        QVERIFY(sound->hasDevice());
-        QVERIFY(sound->queuedBytes() > 0);
+    // When the greeting closes with sound on, the device is readied before the first cue; with sound
+    // off nothing is loaded until the switch goes on, and then the device is readied at once.
+    void soundIsPreparedWhenTheGreetingClosesOnlyWhileSoundIsOn() {
+        struct Case {
+            const char* name;
+            bool soundOn;
+        };
+        for (const Case c : {Case{"sound on", true}, Case{"sound off, then on", false}}) {
+            MemoryIniStore ini;
+            auto w = make(ini);
+            w->soundbtn->setChecked(c.soundOn);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            QTimer::singleShot(0, this, [] {
+                if (QWidget* greeting = QApplication::activeModalWidget()) greeting->close();
+            });
+            w->showFreewareDlg();
+            QVERIFY2(w->speaker()->waitIdle(std::chrono::seconds(20)), c.name);
+            QCOMPARE(w->speaker()->report().prepared, c.soundOn);
+            if (!c.soundOn) {
+                QCOMPARE(w->speaker()->report().opens, 0);
+                w->soundbtn->click(); // on: the device is readied at once
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(w->speaker()->report().prepared, 20000);
+            QVERIFY2(w->speaker()->report().device, c.name);
+            QCOMPARE(w->speaker()->report().opens, 1);
+            w->game().rightBtnClick(); // the first cue finds the device open
+            QVERIFY(w->speaker()->waitIdle(std::chrono::seconds(20)));
+            QCOMPARE(w->speaker()->report().opens, 1);
+            QCOMPARE(w->speaker()->report().cuesPlayed, 1);
+        }
     }
 
     void refusedWriteInAHandlerShowsTheErrorBoxAndGoesOn() {

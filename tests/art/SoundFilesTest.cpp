@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,94 @@ std::optional<art::Wave> load(const Cue& c) {
     return art::parseWave(art::readFile(art::resourcesDir() + "/sounds/" + c.name + ".wav"));
 }
 
+// How a cue sounds, measured on its samples (-1..1): the RMS over its active part (the 10 ms windows
+// within 20 dB of its loudest one), how much of its energy lies in a band, and where its spectrum
+// peaks. Together they tell whether the cues are about as loud as each other and where they sit.
+struct Loudness {
+    double peakDb = -200;   // the largest sample, dB of full scale
+    double activeDb = -200; // RMS over the active windows
+    double tailDb = -200;   // RMS over the cue's last quarter, against its loudest window
+};
+
+std::vector<double> signal(const std::vector<std::uint8_t>& samples) {
+    std::vector<double> s;
+    s.reserve(samples.size());
+    for (auto v : samples)
+        s.push_back((static_cast<double>(v) - 128.0) / 128.0);
+    return s;
+}
+
+double db(double amplitude) {
+    return amplitude > 0 ? 20 * std::log10(amplitude) : -200;
+}
+
+Loudness loudness(const std::vector<double>& s, std::uint32_t rate) {
+    Loudness l;
+    const std::size_t w = rate / 100;
+    std::vector<double> power; // mean square of each window
+    for (std::size_t at = 0; at + w <= s.size(); at += w) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + w; ++i)
+            sum += s[i] * s[i];
+        power.push_back(sum / static_cast<double>(w));
+    }
+    double peak = 0;
+    for (double v : s)
+        peak = std::max(peak, std::abs(v));
+    l.peakDb = db(peak);
+    if (power.empty()) return l;
+    const double loudest = *std::max_element(power.begin(), power.end());
+    double sum = 0;
+    std::size_t count = 0;
+    for (double p : power)
+        if (p >= loudest / 100) {
+            sum += p;
+            ++count;
+        }
+    l.activeDb = 10 * std::log10(sum / static_cast<double>(count));
+    double tail = 0;
+    const std::size_t from = power.size() - (power.size() + 3) / 4;
+    for (std::size_t i = from; i < power.size(); ++i)
+        tail += power[i];
+    l.tailDb = 10 * std::log10(std::max(tail / static_cast<double>(power.size() - from), 1e-20) / loudest);
+    return l;
+}
+
+// The energy at f, from a plain Fourier sum over the whole cue.
+double energyAt(const std::vector<double>& s, std::uint32_t rate, double f) {
+    double re = 0;
+    double im = 0;
+    const double step = 2 * std::numbers::pi * f / rate;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        re += s[i] * std::cos(step * static_cast<double>(i));
+        im += s[i] * std::sin(step * static_cast<double>(i));
+    }
+    return re * re + im * im;
+}
+
+struct Spectrum {
+    double dominant = 0; // Hz
+    double share = 0;    // of the energy between 50 Hz and half the rate, the part in [low, high]
+};
+
+Spectrum spectrum(const std::vector<double>& s, std::uint32_t rate, double low, double high) {
+    Spectrum out;
+    double best = -1;
+    double total = 0;
+    double inside = 0;
+    for (double f = 50; f < rate / 2.0; f += 10) {
+        const double e = energyAt(s, rate, f);
+        total += e;
+        if (f >= low && f <= high) inside += e;
+        if (e > best) {
+            best = e;
+            out.dominant = f;
+        }
+    }
+    out.share = total > 0 ? inside / total : 0;
+    return out;
+}
+
 TEST(SoundFiles, HaveThe44ByteHeaderOf8BitMonoPcm) {
     for (const Cue& c : Cues) {
         const QByteArray file = art::readFile(art::resourcesDir() + "/sounds/" + c.name + ".wav");
@@ -41,7 +133,12 @@ TEST(SoundFiles, HaveThe44ByteHeaderOf8BitMonoPcm) {
         EXPECT_EQ(w->blockAlign, 1u) << c.name;
         EXPECT_EQ(w->byteRate, w->rate) << c.name;
         EXPECT_EQ(w->riffSize, static_cast<std::uint32_t>(file.size() - 8)) << c.name;
-        EXPECT_EQ(static_cast<qint64>(file.size()), 44 + static_cast<qint64>(w->dataSize)) << c.name;
+        // A data chunk of odd length is followed by its pad byte, as RIFF requires.
+        EXPECT_EQ(static_cast<qint64>(file.size()), 44 + static_cast<qint64>(w->dataSize + w->dataSize % 2))
+            << c.name;
+        if (w->dataSize % 2 == 1) {
+            EXPECT_EQ(file.back(), '\0') << c.name << ": pad byte";
+        }
     }
 }
 
@@ -76,6 +173,37 @@ TEST(SoundFiles, StartAndEndWithoutAClick) {
             << ", largest step at start " << art::largestStepAtStart(w->samples, 8) << ", at end "
             << art::largestStepAtEnd(w->samples, 8);
     }
+}
+
+// The cues are about as loud as each other, measured over the part that sounds: a loud cue would
+// startle and a quiet one go unheard. The refusal, the most frequent mistake, is no louder than the
+// rest and dies away instead of buzzing on; placing and discarding carry their energy in the band
+// small speakers play.
+TEST(SoundFiles, AreBalancedInLoudnessAndCarryOnSmallSpeakers) {
+    double loudest = -200;
+    double quietest = 0;
+    for (const Cue& c : Cues) {
+        const auto w = load(c);
+        ASSERT_TRUE(w.has_value()) << c.name;
+        const auto s = signal(w->samples);
+        const Loudness l = loudness(s, w->rate);
+        const Spectrum sp = spectrum(s, w->rate, 300, 1200);
+        std::printf("%-9s peak %6.1f dBFS, active RMS %6.1f dBFS, tail %6.1f dB, dominant %5.0f Hz, "
+                    "%3.0f%% in 300-1200 Hz\n",
+                    c.name, l.peakDb, l.activeDb, l.tailDb, sp.dominant, 100 * sp.share);
+        loudest = std::max(loudest, l.activeDb);
+        quietest = std::min(quietest, l.activeDb);
+        const std::string name = c.name;
+        if (name == "refuse") {
+            // The first buzz held -7.0 dBFS for 0.4 s; this one is at least 8 dB below that.
+            EXPECT_LE(l.activeDb, -15.0) << "refuse is as loud as a buzz";
+            EXPECT_LE(l.tailDb, -15.0) << "refuse does not die away";
+        }
+        if (name == "place" || name == "discard") {
+            EXPECT_GE(sp.share, 0.5) << c.name << ": too little in 300-1200 Hz";
+        }
+    }
+    EXPECT_LE(loudest - quietest, 6.0) << "the loudest cue is more than 6 dB above the quietest";
 }
 
 // The click measure on cues whose answer is known: a tone that fades in and out passes, one that is

@@ -138,8 +138,12 @@ TEST_F(DummyDevice, OpensTheFormatItAsksForAndPlaysTheQueueOut) {
 
     // The device was unpaused: its audio thread drains a queued cue without anyone asking.
     ASSERT_TRUE(load(*player, 6, toneWav(22050, 1459)));
-    player->play(6);
-    EXPECT_GT(player->queuedBytes(), 0u);
+    {
+        // 66 ms drain in real time: a busy machine could play it all out before the check.
+        DeviceLock lock(*player);
+        player->play(6);
+        EXPECT_EQ(player->queuedBytes(), player->cueBytes(6));
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (player->queuedBytes() > 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -489,11 +493,12 @@ TEST_F(DummyDevice, RestClosesTheDeviceOnlyWhenSilentAndTheNextCueOpensItAgain) 
     EXPECT_EQ(player->deviceId(), 0u);
     EXPECT_FALSE(player->rest()); // nothing left to close
 
-    player->play(6);
+    // The long cue, so that it is still queued when play returns on a busy machine.
+    player->play(1);
     EXPECT_TRUE(player->hasDevice());
     EXPECT_FALSE(player->resting());
     EXPECT_GT(player->queuedBytes(), 0u);
-    EXPECT_LE(player->queuedBytes(), turn.size());
+    EXPECT_LE(player->queuedBytes(), player->cueBytes(1));
     EXPECT_EQ(player->cueData(6), turn); // the cues are kept as they were converted
 }
 

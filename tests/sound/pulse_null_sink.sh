@@ -15,6 +15,8 @@
 #   pulse_null_sink.sh length WAV             print the recording's seconds
 #   pulse_null_sink.sh stop DIR               end the recorder and the server started in DIR
 #   pulse_null_sink.sh selftest PLAY_CUE      the sound test: play cues with PLAY_CUE into the sink
+#   pulse_null_sink.sh recoverytest SPEAK     sound comes back by itself: with SPEAK (the game's sound
+#                                             side) play, stop the server, play, start a new one, play
 #
 # A test of the game does, for example:
 #   eval "$(pulse_null_sink.sh start "$dir" $$ | sed 's/^/export /')"
@@ -302,6 +304,80 @@ cmd_selftest() {
     echo "all cases passed"
 }
 
+# Sound comes back by itself after the sound server went away and a new one started. SPEAK is the
+# game's sound side driven a command a line (tests/sound/speak.cpp).
+cmd_recoverytest() {
+    need_pulse
+    need_sox
+    local speak=${1:?no speak program given} dir line report max rms sounding
+    [ -x "$speak" ] || die "not a program: $speak"
+    SELFTEST_DIR=$(mktemp -d /tmp/pzsound.XXXXXX)
+    dir=$SELFTEST_DIR
+    SPEAK_PID=
+    trap 'exec 7>&- 2>/dev/null; [ -n "$SPEAK_PID" ] && kill "$SPEAK_PID" 2>/dev/null; cmd_stop "$SELFTEST_DIR"; rm -rf "$SELFTEST_DIR"' EXIT
+    cmd_start "$dir" $$ >"$dir/client.env"
+    while IFS= read -r line; do export "${line?}"; done <"$dir/client.env"
+    export SDL_AUDIODRIVER=pulseaudio
+
+    mkfifo "$dir/speak.in"
+    "$speak" <"$dir/speak.in" >"$dir/speak.out" 2>"$dir/speak.err" &
+    SPEAK_PID=$!
+    exec 7>"$dir/speak.in"
+    local reports=0
+    # Asks the speaker to finish what it was given and sets REPORT to its answer.
+    sync_speaker() {
+        local i
+        echo sync >&7
+        reports=$((reports + 1))
+        for ((i = 0; i < 700; i++)); do
+            [ "$(wc -l <"$dir/speak.out")" -ge "$reports" ] && break
+            kill -0 "$SPEAK_PID" 2>/dev/null || { cat "$dir/speak.err" >&2; die "the speaker ended"; }
+            sleep 0.05
+        done
+        [ "$(wc -l <"$dir/speak.out")" -ge "$reports" ] || die "the speaker did not answer"
+        REPORT=$(sed -n "${reports}p" "$dir/speak.out")
+    }
+    # Plays the sweep (cue 1, about two seconds) into a recording and sets max and sounding. Not in
+    # a subshell, so a failure here ends the test.
+    play_recorded() {
+        cmd_record "$dir" "$dir/$1.wav"
+        echo "play 1" >&7
+        sync_speaker
+        sleep 2.2
+        cmd_endrecord "$dir"
+        cmd_measure "$dir/$1.wav" >"$dir/$1.measure"
+        read -r max rms sounding <"$dir/$1.measure"
+    }
+    loud() { awk -v m="$1" -v s="$2" 'BEGIN { exit !(m > 0.2 && s > 1.0) }'; }
+
+    play_recorded before
+    echo "before the restart: $REPORT; max $max, sounding $sounding s"
+    [ -n "$max" ] || die "no measurement before the restart"
+    loud "$max" "$sounding" || die "the first cue was not heard (peak $max, $sounding s)"
+
+    cmd_stop "$dir"
+    sleep 0.5
+    echo "play 1" >&7
+    sync_speaker
+    echo "server gone: $REPORT"
+    case $REPORT in *device=0*) ;; *) die "the speaker still claims a device without a server: $REPORT" ;; esac
+    # The retry interval has passed by the time the new server answers.
+    sleep 2.1
+    cmd_start "$dir" $$ >/dev/null
+
+    play_recorded after
+    echo "after the restart: $REPORT; max $max, sounding $sounding s"
+    [ -n "$max" ] || die "no measurement after the restart"
+    case $REPORT in *device=1*) ;; *) die "the speaker found no device on the new server: $REPORT" ;; esac
+    loud "$max" "$sounding" || die "the cue after the restart was not heard (peak $max, $sounding s)"
+    # Background processes started since hold the pipe open too, so the speaker is told to end.
+    echo quit >&7
+    exec 7>&-
+    wait "$SPEAK_PID" || die "the speaker failed: $(cat "$dir/speak.err")"
+    SPEAK_PID=
+    echo "sound came back by itself"
+}
+
 case "${1:-}" in
 start) shift; cmd_start "$@" ;;
 env) shift; cmd_env "$@" ;;
@@ -311,6 +387,7 @@ measure) shift; cmd_measure "$@" ;;
 length) shift; cmd_length "$@" ;;
 stop) shift; cmd_stop "$@" ;;
 selftest) shift; cmd_selftest "$@" ;;
+recoverytest) shift; cmd_recoverytest "$@" ;;
 *)
     sed -n '2,/^set -euo/p' "$0" | sed '$d' >&2
     exit 64

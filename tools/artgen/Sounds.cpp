@@ -1,6 +1,8 @@
 // The six cues, synthesised: 8-bit unsigned mono PCM at the rates and lengths the game plays them.
 // Each starts and ends on the midpoint with a short fade, so no cue clicks when it starts or is cut
-// off by the next one, and each is scaled to a fixed peak well inside the 8-bit range.
+// off by the next one. Each is scaled to the same loudness over the part that sounds (not to the
+// same peak: a steady sound at the peak of a short knock is far louder), and kept inside the 8-bit
+// range.
 
 #include "Art.h"
 
@@ -74,14 +76,37 @@ void fade(Signal& s, int in, int out) {
         s[static_cast<std::size_t>(n - 1 - i)] *= 0.5 - 0.5 * std::cos(Pi * i / out);
 }
 
-void normalise(Signal& s, double peak) {
-    double m = 0;
+// Scales a cue to an RMS of `db` dB of full scale over its active part (the 10 ms windows within
+// 20 dB of its loudest), but never past a peak of 0.85.
+void level(Signal& s, int rate, double db) {
+    const std::size_t w = static_cast<std::size_t>(rate / 100);
+    std::vector<double> power;
+    for (std::size_t at = 0; at + w <= s.size(); at += w) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + w; ++i)
+            sum += s[i] * s[i];
+        power.push_back(sum / static_cast<double>(w));
+    }
+    double peak = 0;
     for (double v : s)
-        m = std::max(m, std::abs(v));
-    if (m > 0)
-        for (double& v : s)
-            v *= peak / m;
+        peak = std::max(peak, std::abs(v));
+    if (power.empty() || peak == 0) return;
+    const double loudest = *std::max_element(power.begin(), power.end());
+    double sum = 0;
+    int count = 0;
+    for (double p : power)
+        if (p >= loudest / 100) {
+            sum += p;
+            ++count;
+        }
+    const double rms = std::sqrt(sum / count);
+    const double gain = std::min(std::pow(10.0, db / 20) / rms, 0.85 / peak);
+    for (double& v : s)
+        v *= gain;
 }
+
+// The loudness every cue is scaled to, in dB of full scale over its active part.
+constexpr double CueLevel = -15.0;
 
 QByteArray wave(const Signal& s, int rate) {
     const auto n = static_cast<quint32>(s.size());
@@ -90,7 +115,7 @@ QByteArray wave(const Signal& s, int rate) {
     const auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, h + at); };
     const auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, h + at); };
     std::copy_n("RIFF", 4, h);
-    put32(4, 36 + n);
+    put32(4, 36 + n + n % 2); // the pad byte of an odd data chunk counts too
     std::copy_n("WAVEfmt ", 8, h + 8);
     put32(16, 16);
     put16(20, 1); // PCM
@@ -101,10 +126,13 @@ QByteArray wave(const Signal& s, int rate) {
     put16(34, 8);                          // bits per sample
     std::copy_n("data", 4, h + 36);
     put32(40, n);
-    out.reserve(44 + static_cast<int>(n));
+    out.reserve(44 + static_cast<int>(n) + 1);
     for (double v : s)
         out.append(static_cast<char>(
             static_cast<std::uint8_t>(std::lround(128.0 + 127.0 * std::clamp(v, -1.0, 1.0)))));
+    // RIFF chunks start on even offsets: a data chunk of odd length is followed by a zero pad byte,
+    // which its length leaves out.
+    if (n % 2 == 1) out.append('\0');
     return out;
 }
 
@@ -124,11 +152,12 @@ Signal sweep(int rate, int n) {
         s[static_cast<std::size_t>(i)] = env * (b + 0.35 * l);
     }
     fade(s, rate / 100, rate / 50);
-    normalise(s, 0.8);
+    level(s, rate, CueLevel);
     return s;
 }
 
-// A short blast: a burst of noise that darkens as it dies away, over a low thump.
+// A short blast: a burst of noise that darkens as it dies away, over a thump that falls from
+// 520 to 300 Hz, pitched where small speakers still carry it.
 Signal discard(int rate, int n) {
     Signal s(static_cast<std::size_t>(n));
     Noise noise(0xB1A5);
@@ -136,36 +165,43 @@ Signal discard(int rate, int n) {
     double phase = 0;
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double cutoff = 400.0 + 3200.0 * std::exp(-t / 0.05);
-        const double burst = dark.step(noise(), cutoff, rate, 0.8).low * std::exp(-t / 0.07);
-        phase += 2 * Pi * (45.0 + 60.0 * std::exp(-t / 0.04)) / rate;
-        const double thump = std::sin(phase) * std::exp(-t / 0.09);
-        s[static_cast<std::size_t>(i)] = burst * 1.6 + 0.6 * thump;
+        const double centre = 450.0 + 900.0 * std::exp(-t / 0.04);
+        const double burst = dark.step(noise(), centre, rate, 1.2).band * std::exp(-t / 0.06);
+        phase += 2 * Pi * (300.0 + 220.0 * std::exp(-t / 0.03)) / rate;
+        const double thump = (std::sin(phase) + 0.3 * std::sin(2 * phase)) * std::exp(-t / 0.07);
+        s[static_cast<std::size_t>(i)] = burst * 1.4 + thump;
     }
     fade(s, rate / 400, rate / 40);
-    normalise(s, 0.82);
+    level(s, rate, CueLevel);
     return s;
 }
 
-// A low buzz: two slightly detuned square waves, built from their odd harmonics below 3.5 kHz so
-// nothing folds back, and softened by a gentle low-pass.
+// "Uh-uh": two short hums, the second a fourth lower, each dying away at once. Round tones (a
+// fundamental and two soft overtones) instead of a buzz: it still says no, without grating on the
+// most frequent mistake.
 Signal refuse(int rate, int n) {
     Signal s(static_cast<std::size_t>(n));
-    Filter soft;
-    for (int i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / rate;
-        double v = 0;
-        for (double f : {98.0, 103.5})
-            for (int k = 1; k * f < 3500.0; k += 2)
-                v += std::sin(2 * Pi * k * f * t) / k;
-        s[static_cast<std::size_t>(i)] = soft.step(v, 1400.0, rate, 0.7).low;
+    struct Hum {
+        double start, f, amp;
+    };
+    constexpr Hum Hums[]{{0.0, 330.0, 1.0}, {0.15, 247.0, 0.9}};
+    for (const Hum& h : Hums) {
+        double phase = 0;
+        for (int i = static_cast<int>(h.start * rate); i < n; ++i) {
+            const double t = static_cast<double>(i) / rate - h.start;
+            phase += 2 * Pi * h.f / rate;
+            const double tone = std::sin(phase) + 0.3 * std::sin(2 * phase) + 0.12 * std::sin(3 * phase);
+            const double env = std::min(1.0, t / 0.008) * std::exp(-t / 0.045);
+            s[static_cast<std::size_t>(i)] += h.amp * tone * env;
+        }
     }
     fade(s, rate / 100, rate / 25);
-    normalise(s, 0.72);
+    level(s, rate, CueLevel - 1.0);
     return s;
 }
 
-// A soft knock on wood: a few damped partials and a breath of noise.
+// A knock on wood: a few damped partials from 430 Hz up, where small speakers carry them, a little
+// body below, and a breath of noise.
 Signal place(int rate, int n) {
     Signal s(static_cast<std::size_t>(n));
     Noise noise(0x0C0C);
@@ -173,17 +209,18 @@ Signal place(int rate, int n) {
     struct Partial {
         double f, amp, tau;
     };
-    constexpr Partial Partials[]{{170.0, 1.0, 0.030}, {395.0, 0.55, 0.018}, {860.0, 0.25, 0.008}};
+    constexpr Partial Partials[]{
+        {430.0, 1.0, 0.028}, {690.0, 0.6, 0.018}, {1040.0, 0.35, 0.010}, {180.0, 0.3, 0.030}};
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / rate;
         double v = 0;
         for (const Partial& p : Partials)
             v += p.amp * std::sin(2 * Pi * p.f * t) * std::exp(-t / p.tau);
-        v += 0.5 * dull.step(noise(), 1800.0, rate, 0.7).low * std::exp(-t / 0.004);
+        v += 0.4 * dull.step(noise(), 1800.0, rate, 0.7).low * std::exp(-t / 0.004);
         s[static_cast<std::size_t>(i)] = v;
     }
     fade(s, rate / 700, rate / 50);
-    normalise(s, 0.7);
+    level(s, rate, CueLevel);
     return s;
 }
 
@@ -217,7 +254,7 @@ Signal gameOver(int rate, int n) {
         }
     }
     fade(s, rate / 400, rate / 20);
-    normalise(s, 0.8);
+    level(s, rate, CueLevel);
     return s;
 }
 
@@ -231,7 +268,7 @@ Signal turn(int rate, int n) {
                                          0.4 * std::sin(2 * Pi * 1180.0 * t) * std::exp(-t / 0.012);
     }
     fade(s, rate / 1000, rate / 100);
-    normalise(s, 0.75);
+    level(s, rate, CueLevel);
     return s;
 }
 

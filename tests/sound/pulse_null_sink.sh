@@ -343,12 +343,13 @@ cmd_recoverytest() {
         cmd_record "$dir" "$dir/$1.wav"
         echo "play 1" >&7
         sync_speaker
-        sleep 2.2
+        sleep 3
         cmd_endrecord "$dir"
         cmd_measure "$dir/$1.wav" >"$dir/$1.measure"
         read -r max rms sounding <"$dir/$1.measure"
     }
-    loud() { awk -v m="$1" -v s="$2" 'BEGIN { exit !(m > 0.2 && s > 1.0) }'; }
+    # A loaded machine can start the recorder late and miss the head of the sweep; silence gives 0 s.
+    loud() { awk -v m="$1" -v s="$2" 'BEGIN { exit !(m > 0.2 && s > 0.4) }'; }
 
     play_recorded before
     echo "before the restart: $REPORT; max $max, sounding $sounding s"

@@ -25,6 +25,8 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace parzella {
@@ -48,6 +50,30 @@ QFont arialFont(int pixelSize, bool bold) {
     f.setBold(bold);
     return f;
 }
+
+// The sound switch shows its loudspeaker at the right with a margin of 3 pixels, not centred.
+class SoundButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (icon().isNull()) {
+            QToolButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionToolButton opt;
+        initStyleOption(&opt);
+        opt.icon = QIcon();
+        opt.text.clear();
+        p.drawComplexControl(QStyle::CC_ToolButton, opt);
+        const QSize size = iconSize();
+        const QPixmap picture =
+            icon().pixmap(size, devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
+        p.drawPixmap(width() - 3 - size.width(), (height() - size.height()) / 2, picture);
+    }
+};
 
 const char* const BannerAtStart = "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine "
                                   "Reihe von Denkspielen für alle "
@@ -103,8 +129,18 @@ TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
     setFont(uiFont());
     setWindowIcon(pictureIcon(QStringLiteral(":/icons/parzella-32.png")));
     createControls();
+    // A coarse timer may fire up to 5 % early, and every tick restarts it: the clock would run fast.
+    Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(100);
-    connect(&Timer, &QTimer::timeout, this, [this] { game_.TimerTimer(); });
+    clock_.start();
+    connect(&Timer, &QTimer::timeout, this, [this] {
+        // The tick that was due; a firing a whole interval off the reckoning starts a new one.
+        const qint64 now = clock_.elapsed();
+        if (now - tickDue_ >= 100 || tickDue_ - now >= 100) tickDue_ = now;
+        inTick_ = true;
+        game_.TimerTimer();
+        inTick_ = false;
+    });
     // Some seconds after the last cue the speaker closes its device, whose audio thread would
     // otherwise keep waking up all through a quiet level; a cue still sounding is waited for.
     soundRest_.setSingleShot(true);
@@ -237,7 +273,7 @@ void TMainForm::createControls() {
     ScoreLabel->setGeometry(188, 10, 201, 13);
     ScoreLabel->setFont(uiFont(11, true));
 
-    soundbtn = new QToolButton(Panel1);
+    soundbtn = new SoundButton(Panel1);
     soundbtn->setGeometry(60, 3, 25, 25);
     soundbtn->setAutoRaise(true);
     soundbtn->setCheckable(true);
@@ -404,9 +440,12 @@ void TMainForm::drawSweep() {
 void TMainForm::boxPaint() {
     painter_.boxPaint();
     ShowScore();
-    // Painting the field straight onto the screen covers the buttons lying on it.
+    // Painting the field straight onto the screen covers the buttons lying on it. They stay where
+    // they are, painted over and deaf to the mouse, until they are repainted: a click on one of them
+    // (while paused) neither presses it nor reaches the field below.
+    gameButtonsCovered_ = true;
     for (auto* b : gameButtons())
-        b->hide();
+        b->update();
 }
 
 void TMainForm::PaintPreview() {
@@ -447,10 +486,9 @@ void TMainForm::repaintWindow() {
 }
 
 void TMainForm::repaintGameButtons() {
-    for (auto* b : gameButtons()) {
-        b->show();
+    gameButtonsCovered_ = false;
+    for (auto* b : gameButtons())
         if (b->isVisible()) b->repaint();
-    }
 }
 
 void TMainForm::setPauseTextVisible(bool visible) {
@@ -459,10 +497,19 @@ void TMainForm::setPauseTextVisible(bool visible) {
 }
 
 void TMainForm::setTimer(bool on) {
-    if (on)
-        Timer.start(); // a fresh interval
-    else
+    if (!on) {
         Timer.stop();
+        return;
+    }
+    // The tick switches the timer off and on around its work. The next tick is then due 100 ms after
+    // this one was, so the work and the event loop's lateness do not slow the clock; work that
+    // overran the whole interval (a level end) gets a fresh interval and no tick is made up. Every
+    // other start is a fresh interval.
+    const qint64 now = clock_.elapsed();
+    qint64 wait = 100;
+    if (inTick_ && tickDue_ + 100 - now >= 1) wait = tickDue_ + 100 - now;
+    tickDue_ = now + wait;
+    Timer.start(static_cast<int>(wait));
 }
 
 int TMainForm::execDialog(QDialog* dialog) {
@@ -496,6 +543,27 @@ void TMainForm::highscoreShowModal(int score, int mode) {
 
 // ---- window events ----
 
+bool TMainForm::isCoveredGameButtonEvent(QObject* watched, QEvent* e) const {
+    switch (e->type()) {
+    case QEvent::Paint:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+        break;
+    default:
+        return false;
+    }
+    for (auto* b : {leftBtn, rightBtn, horizBtn, vertbtn, BlastBtn, GiveUpBtn})
+        if (watched == b) return true;
+    return false;
+}
+
 void TMainForm::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
@@ -520,6 +588,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+    if (gameButtonsCovered_ && isCoveredGameButtonEvent(watched, e)) return true;
     switch (e->type()) {
     case QEvent::KeyPress: {
         // The window sees the function keys first, whatever has the focus in it. The key is never

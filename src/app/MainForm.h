@@ -5,6 +5,7 @@
 #include "view/Effects.h"
 #include "view/FieldPainter.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -133,6 +134,9 @@ private:
     QToolButton* makeButton(QWidget* parent, const QString& picture, const QString& fallback,
                             const QRect& bounds, const QString& hint, bool flat);
     int execDialog(QDialog* dialog);
+    // While the field's last direct paint lies over the game buttons, their painting and the mouse
+    // events sent to them are swallowed.
+    bool isCoveredGameButtonEvent(QObject* watched, QEvent* e) const;
 
     IniStore& ini_;
     SeededRandom random_;
@@ -142,6 +146,10 @@ private:
     std::unique_ptr<SoundPlayer> sound_;
     QTimer soundRest_;
     bool firstActivationQueued_ = false;
+    bool gameButtonsCovered_ = false;
+    QElapsedTimer clock_;
+    qint64 tickDue_ = 0; // when the clock's current tick fell due, on clock_
+    bool inTick_ = false;
 };
 
 // The window's hint for a button: its tooltip and its name for assistive technology.

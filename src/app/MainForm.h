@@ -2,6 +2,7 @@
 #include "game/Frontend.h"
 #include "game/Game.h"
 #include "game/Random.h"
+#include "view/BoardOutline.h"
 #include "view/Effects.h"
 #include "view/FieldPainter.h"
 
@@ -14,6 +15,7 @@ class QLabel;
 class QFrame;
 class QToolButton;
 class QDialog;
+class QKeyEvent;
 
 namespace parzella {
 
@@ -77,6 +79,7 @@ public:
     void repaintWindow() override;
     void repaintGameButtons() override;
     void setPauseTextVisible(bool visible) override;
+    void hideBoardOutline() override;
     void setTimer(bool on) override;
     int showGiveUpDlg() override;
     int showEndGameDlg() override;
@@ -119,6 +122,12 @@ public:
     std::unique_ptr<TEndGameDlg> EndGameDlg;
     std::unique_ptr<THintDlg> HintDlg;
 
+    // Where the piece would land, for the keyboard's target or (when switched on) under the pointer.
+    const BoardOutline& outline() const { return outline_; }
+    bool landingOutline() const { return landing_; }
+    // Switches the outline under the pointer on or off and keeps the choice in the settings.
+    void toggleLandingOutline();
+
     // The fifteen buttons in the order their hints are set.
     QList<QToolButton*> hintButtons() const;
     QList<QToolButton*> gameButtons() const;
@@ -137,12 +146,21 @@ private:
     // While the field's last direct paint lies over the game buttons, their painting and the mouse
     // events sent to them are swallowed.
     bool isCoveredGameButtonEvent(QObject* watched, QEvent* e) const;
+    // The keys beside the function keys: the board cursor and the desktop's usual shortcuts.
+    void desktopKey(const QKeyEvent* e);
+    // Brings the outline in line with the model, once the event being handled is done.
+    void scheduleOutline();
+    void syncOutline();
 
     IniStore& ini_;
     SeededRandom random_;
     Game game_;
     FieldPainter painter_;
     Effects effects_;
+    BoardOutline outline_{painter_};
+    bool landing_ = false;
+    QPoint pointerCell_{0, 0}; // the board cell under the pointer; 0, 0 when off the board
+    bool outlineQueued_ = false;
     std::unique_ptr<SoundPlayer> sound_;
     QTimer soundRest_;
     bool firstActivationQueued_ = false;

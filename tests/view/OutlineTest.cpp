@@ -110,9 +110,14 @@ TEST_F(OutlinePixels, AnEffectDrawingPartOfACellMakesTheNextShowRepaintIt) {
     painter.growSquare(80, 100, cells, painter.levelTile(), 5);
     painter.flush(QRect(80, 100, 20, 20));
     outline.drawnOver(QRect(80, 100, 20, 20));
-    outline.show(piece, 4, 4, false);
+    // Shown again at the same place and colour, the cell is the model's again inside the ring.
+    outline.show(piece, 4, 4, true);
+    const QImage fresh = freshBoxPaint();
+    for (int j = 4; j < 16; ++j)
+        for (int i = 4; i < 16; ++i)
+            ASSERT_EQ(canvas().pixel(80 + i, 100 + j), fresh.pixel(80 + i, 100 + j)) << i << "," << j;
     outline.hide();
-    EXPECT_EQ(canvas(), freshBoxPaint());
+    EXPECT_EQ(canvas(), fresh);
 }
 
 // With the game's own tiles: at every point of the ring either its colour or the line beside it

@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     // The bar's state after each elapsed tick. Length and colour only ever shrink, so scanning on
     // from the last state seen finds the tick at which a new state begins.
     std::vector<BarState> byTick;
-    for (std::int64_t t = 0; t <= total; ++t) byTick.push_back(expected(total - t, total));
+    for (std::int64_t t = 0; t <= total; ++t)
+        byTick.push_back(expected(total - t, total));
     auto firstTickOf = [&](const BarState& s, std::int64_t from) -> std::int64_t {
         for (std::int64_t t = from; t <= total; ++t)
             if (byTick[static_cast<std::size_t>(t)] == s) return t;
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double s = std::chrono::duration<double>(lastAt - firstAt).count();
-    std::printf("ticks=%lld seconds=%.4f pace=%.5f changes=%d\n", static_cast<long long>(lastTick - firstTick), s,
+    std::printf("ticks=%lld seconds=%.4f pace=%.5f changes=%d\n",
+                static_cast<long long>(lastTick - firstTick), s,
                 static_cast<double>(lastTick - firstTick) / s, changes);
     return 0;
 }

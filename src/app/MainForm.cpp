@@ -20,7 +20,6 @@
 #include "view/SoundPlayer.h"
 
 #include <QAccessible>
-#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -30,6 +29,7 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace parzella {
@@ -72,8 +72,8 @@ protected:
         opt.text.clear();
         p.drawComplexControl(QStyle::CC_ToolButton, opt);
         const QSize size = iconSize();
-        const QPixmap picture =
-            icon().pixmap(size, devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
+        const QPixmap picture = icon().pixmap(size, devicePixelRatio(),
+                                              isEnabled() ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
         p.drawPixmap(width() - 3 - size.width(), (height() - size.height()) / 2, picture);
     }
 };
@@ -604,7 +604,8 @@ void TMainForm::highscoreShowModal(int score, int mode) {
 // ---- window events ----
 
 void TMainForm::desktopKey(const QKeyEvent* e) {
-    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers mods =
+        e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool again = e->isAutoRepeat();
     const int key = e->key();
     if (mods == Qt::NoModifier) {
@@ -735,7 +736,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
         if (watched == box && landing_) {
             const QPointF p = static_cast<QMouseEvent*>(e)->position();
             // Fractional positions of scaled screens: the cell is the one the point lies in.
-            const QPoint cell(static_cast<int>(std::floor(p.x() / 20)), static_cast<int>(std::floor(p.y() / 20)) - 1);
+            const QPoint cell(static_cast<int>(std::floor(p.x() / 20)),
+                              static_cast<int>(std::floor(p.y() / 20)) - 1);
             if (cell != pointerCell_) {
                 pointerCell_ = cell;
                 scheduleOutline();
@@ -756,7 +758,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
         }
         break;
     case QEvent::Hide:
-        if (auto* dlg = qobject_cast<QDialog*>(watched); dlg && dlg->parentWidget() == this) scheduleOutline();
+        if (auto* dlg = qobject_cast<QDialog*>(watched); dlg && dlg->parentWidget() == this)
+            scheduleOutline();
         break;
     case QEvent::MouseButtonRelease:
         if (watched == Pausentext && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)

@@ -67,8 +67,7 @@ bool GameDialog::eventFilter(QObject* watched, QEvent* e) {
 
 void GameDialog::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        if (cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled())
-            cancelButton_->click();
+        if (cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled()) cancelButton_->click();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -13,8 +13,8 @@ class FieldPainter;
 
 // Where the piece would land: a ring around each of its stones' cells, drawn over the board. Green
 // where the piece fits, red where it does not, between a black line outside and a white one inside,
-// so it reads on every tile. It is taken off by painting its cells anew from the model, so the field is always the model
-// plus at most this outline. Only the cells it leaves or newly covers are painted.
+// so it reads on every tile. It is taken off by painting its cells anew from the model, so the field is
+// always the model plus at most this outline. Only the cells it leaves or newly covers are painted.
 class BoardOutline {
 public:
     static constexpr QRgb FitColour = 0xff00c828;

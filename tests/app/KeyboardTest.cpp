@@ -159,7 +159,8 @@ private slots:
         QCOMPARE(w->landingOutline(), expect == "landing on");
         QCOMPARE(dialog, expect.startsWith("dialog ") ? expect.mid(7) : QString());
         QVERIFY(w->isVisible()); // Ctrl+Q answered by the close box: the game goes on
-        if (expect == "landing on") QCOMPARE(QString::fromStdString(ini.ReadString("common", "landing", "")), "1");
+        if (expect == "landing on")
+            QCOMPARE(QString::fromStdString(ini.ReadString("common", "landing", "")), "1");
     }
 
     void noShortcutWhileADialogIsUp() {

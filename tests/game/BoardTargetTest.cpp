@@ -23,7 +23,8 @@ TEST_P(TargetMoves, StartAtTheCentreAndStopAtTheEdges) {
     const Moves& m = GetParam();
     start(filledBoard(cellFree), 1);
     EXPECT_FALSE(game.target.shown);
-    for (auto [dc, dr] : m.steps) game.moveTarget(dc, dr);
+    for (auto [dc, dr] : m.steps)
+        game.moveTarget(dc, dr);
     EXPECT_TRUE(game.target.shown);
     EXPECT_EQ(game.target.c, m.c);
     EXPECT_EQ(game.target.r, m.r);
@@ -34,29 +35,30 @@ TEST_P(TargetMoves, StartAtTheCentreAndStopAtTheEdges) {
 std::vector<std::pair<int, int>> repeat(std::pair<int, int> step, int n) {
     return std::vector<std::pair<int, int>>(static_cast<std::size_t>(n), step);
 }
-std::vector<std::pair<int, int>> then(std::vector<std::pair<int, int>> a, const std::vector<std::pair<int, int>>& b) {
+std::vector<std::pair<int, int>> then(std::vector<std::pair<int, int>> a,
+                                      const std::vector<std::pair<int, int>>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TargetMoves,
-    ::testing::Values(
-        // The first key only shows the target where it is.
-        Moves{"first key shows the centre", {{1, 0}}, 10, 8},
-        Moves{"then each key steps", {{1, 0}, {1, 0}, {0, 1}}, 11, 9},
-        Moves{"left and up", {{-1, 0}, {-1, 0}, {0, -1}}, 9, 7},
-        Moves{"left edge", then({{-1, 0}}, repeat({-1, 0}, 30)), 1, 8},
-        Moves{"right edge", then({{1, 0}}, repeat({1, 0}, 30)), 20, 8},
-        Moves{"top edge", then({{0, -1}}, repeat({0, -1}, 30)), 10, 1},
-        Moves{"bottom edge", then({{0, 1}}, repeat({0, 1}, 30)), 10, 15},
-        Moves{"corner and back", then(then({{0, 1}}, repeat({1, 1}, 30)), {{-1, 0}, {0, -1}}), 19, 14}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Table, TargetMoves,
+                         ::testing::Values(
+                             // The first key only shows the target where it is.
+                             Moves{"first key shows the centre", {{1, 0}}, 10, 8},
+                             Moves{"then each key steps", {{1, 0}, {1, 0}, {0, 1}}, 11, 9},
+                             Moves{"left and up", {{-1, 0}, {-1, 0}, {0, -1}}, 9, 7},
+                             Moves{"left edge", then({{-1, 0}}, repeat({-1, 0}, 30)), 1, 8},
+                             Moves{"right edge", then({{1, 0}}, repeat({1, 0}, 30)), 20, 8},
+                             Moves{"top edge", then({{0, -1}}, repeat({0, -1}, 30)), 10, 1},
+                             Moves{"bottom edge", then({{0, 1}}, repeat({0, 1}, 30)), 10, 15},
+                             Moves{"corner and back",
+                                   then(then({{0, 1}}, repeat({1, 1}, 30)), {{-1, 0}, {0, -1}}), 19, 14}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 // A drop on the target and a left press on the same cell run the same steps with the same result:
 // placing, refusal, covering the last open cell, and nothing at all off the running state.
@@ -112,22 +114,21 @@ std::vector<std::string> lastCellOpenAt(int c, int r) {
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DropIsAPress,
-                         ::testing::Values(Drop{"fits", OpenBoard, 35, 10, 8, gsRunning},
-                                           Drop{"at the edge, fits", OpenBoard, 1, 20, 15, gsRunning},
-                                           Drop{"over the edge, refused", OpenBoard, 35, 20, 15, gsRunning},
-                                           Drop{"on a covered cell, refused", lastCellOpenAt(4, 4), 1, 5, 5,
-                                                gsRunning},
-                                           Drop{"covers the last open cell", lastCellOpenAt(4, 4), 1, 4, 4,
-                                                gsRunning},
-                                           Drop{"paused", OpenBoard, 1, 10, 8, gsPaused},
-                                           Drop{"over", OpenBoard, 1, 10, 8, gsOver}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, DropIsAPress,
+    ::testing::Values(Drop{"fits", OpenBoard, 35, 10, 8, gsRunning},
+                      Drop{"at the edge, fits", OpenBoard, 1, 20, 15, gsRunning},
+                      Drop{"over the edge, refused", OpenBoard, 35, 20, 15, gsRunning},
+                      Drop{"on a covered cell, refused", lastCellOpenAt(4, 4), 1, 5, 5, gsRunning},
+                      Drop{"covers the last open cell", lastCellOpenAt(4, 4), 1, 4, 4, gsRunning},
+                      Drop{"paused", OpenBoard, 1, 10, 8, gsPaused},
+                      Drop{"over", OpenBoard, 1, 10, 8, gsOver}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
 
 using TargetLife = GameFixture;
 
@@ -148,9 +149,11 @@ TEST_F(TargetLife, HidesAtAPressPauseLevelEndAndNewGameAndTellsTheWindow) {
         Log firstSteps;
     };
     const std::vector<Case> cases = {
-        {"right press on the board", [&] { game.boxMouseDown(MouseButton::Right, {}, 100, 100); },
+        {"right press on the board",
+         [&] { game.boxMouseDown(MouseButton::Right, {}, 100, 100); },
          {"hideOutline", "cue 6"}},
-        {"left press on the board", [&] { game.boxMouseDown(MouseButton::Left, {}, 100, 100); },
+        {"left press on the board",
+         [&] { game.boxMouseDown(MouseButton::Left, {}, 100, 100); },
          {"hideOutline", "cue 4"}},
         {"pause", [&] { game.PauseBtnClick(); }, {"hideOutline", "timer off", "boxPaint"}},
         {"give up", [&] { game.GiveUpBtnClick(); }, {"timer off", "hideOutline", "cue 2"}},

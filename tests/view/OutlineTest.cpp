@@ -23,7 +23,9 @@ struct OutlineFixture : FieldFixture {
         m.FLevel = 6;
         for (int c = 1; c <= 20; ++c)
             for (int r = 1; r <= 15; ++r)
-                m.FBoard.at(c, r) = (c + r) % 5 == 0 ? cellRemoved : (c * r) % 7 == 0 ? cellCovered : cellFree;
+                m.FBoard.at(c, r) = (c + r) % 5 == 0   ? cellRemoved
+                                    : (c * r) % 7 == 0 ? cellCovered
+                                                       : cellFree;
         painter.setFlush([this](const QRect& r) { flushed.push_back(r); });
         painter.boxPaint();
         flushed.clear();
@@ -44,8 +46,8 @@ TEST_F(OutlinePixels, RingsOnTheStonesOverTheModelAndGoneAfterHiding) {
         int entry, c, r;
         bool fits;
     };
-    for (const Case k : {Case{33, 10, 8, true}, Case{35, 10, 8, false}, Case{5, 1, 1, false}, Case{35, 20, 15, false},
-                         Case{1, 3, 4, true}}) {
+    for (const Case k : {Case{33, 10, 8, true}, Case{35, 10, 8, false}, Case{5, 1, 1, false},
+                         Case{35, 20, 15, false}, Case{1, 3, 4, true}}) {
         SCOPED_TRACE(::testing::Message() << "entry " << k.entry << " at " << k.c << "," << k.r);
         const TPiece piece = PieceTable[static_cast<std::size_t>(k.entry)];
         const QImage before = freshBoxPaint();
@@ -85,10 +87,13 @@ TEST_F(OutlinePixels, MovingPushesOnlyTheCellsLeftAndCovered) {
     outline.show(piece, 11, 8, false);
     const std::vector<QPoint> to = outline.cells();
     QRegion allowed;
-    for (const QPoint& p : from) allowed += cellRect(p);
-    for (const QPoint& p : to) allowed += cellRect(p);
+    for (const QPoint& p : from)
+        allowed += cellRect(p);
+    for (const QPoint& p : to)
+        allowed += cellRect(p);
     ASSERT_FALSE(flushed.empty());
-    for (const QRect& r : flushed) EXPECT_TRUE(allowed.contains(r)) << r.x() << "," << r.y() << " " << r.width();
+    for (const QRect& r : flushed)
+        EXPECT_TRUE(allowed.contains(r)) << r.x() << "," << r.y() << " " << r.width();
     // The same place and colour again pushes nothing.
     flushed.clear();
     outline.show(piece, 11, 8, false);
@@ -128,20 +133,31 @@ TEST(OutlineOnTheArt, ReadsOnEveryTile) {
     ASSERT_FALSE(sheet.isNull());
     sheet = sheet.convertToFormat(QImage::Format_RGB32);
     auto contrast = [](QRgb a, QRgb b) {
-        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        return std::max(
+            {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
     };
     for (int tile = 0; tile <= 14; ++tile) {
         for (const QRgb colour : {BoardOutline::FitColour, BoardOutline::RefuseColour}) {
             for (int ring = 1; ring <= 2; ++ring)
                 for (int i = ring; i <= 19 - ring; ++i)
-                    for (const QPoint p : {QPoint(i, ring), QPoint(i, 19 - ring), QPoint(ring, i), QPoint(19 - ring, i)}) {
-                        const QPoint edge = ring == 1 ? QPoint(p.x() == 1 ? 0 : p.x() == 18 ? 19 : p.x(),
-                                                               p.y() == 1 ? 0 : p.y() == 18 ? 19 : p.y())
-                                                      : QPoint(p.x() == 2 ? 3 : p.x() == 17 ? 16 : p.x(),
-                                                               p.y() == 2 ? 3 : p.y() == 17 ? 16 : p.y());
+                    for (const QPoint p :
+                         {QPoint(i, ring), QPoint(i, 19 - ring), QPoint(ring, i), QPoint(19 - ring, i)}) {
+                        const QPoint edge = ring == 1 ? QPoint(p.x() == 1    ? 0
+                                                               : p.x() == 18 ? 19
+                                                                             : p.x(),
+                                                               p.y() == 1    ? 0
+                                                               : p.y() == 18 ? 19
+                                                                             : p.y())
+                                                      : QPoint(p.x() == 2    ? 3
+                                                               : p.x() == 17 ? 16
+                                                                             : p.x(),
+                                                               p.y() == 2    ? 3
+                                                               : p.y() == 17 ? 16
+                                                                             : p.y());
                         const QRgb line = ring == 1 ? BoardOutline::EdgeColour : BoardOutline::InnerColour;
-                        const int seen = std::max(contrast(colour, sheet.pixel(20 * tile + p.x(), p.y())),
-                                                  contrast(line, sheet.pixel(20 * tile + edge.x(), edge.y())));
+                        const int seen =
+                            std::max(contrast(colour, sheet.pixel(20 * tile + p.x(), p.y())),
+                                     contrast(line, sheet.pixel(20 * tile + edge.x(), edge.y())));
                         ASSERT_GE(seen, 96) << "tile " << tile << " point " << p.x() << "," << p.y();
                     }
         }

@@ -8,12 +8,14 @@
 #    window of the main window's size) started on the same display in the same round:
 #    - start-up: exec until the main window is mapped and viewable, without the opening effect's pauses;
 #    - peak memory: VmHWM two seconds after the window is mapped;
-#    - CPU: utime+stime while a level runs untouched (clock and banner), as a share of one core.
+#    - CPU: utime+stime while a level runs untouched (clock and banner), as a share of one core;
+#    - the clock's pace: ticks per second read off the time bar (bench/clock/clockpace.cpp).
 # 3. Input to screen (bench/latency.sh): XTest presses timed until XDamage reports the changed region,
 #    the game with a private PulseAudio server beside the floor program repainting the same region.
 #
 # Environment: RUNS (start-up and memory rounds, default 10), CPU_RUNS (default 3), CPU_SECONDS
-# (default 60), LATENCY_RUNS (default 5), SKIP_FIELD=1, SKIP_PROGRAM=1 or SKIP_LATENCY=1 to leave a
+# (default 60), CLOCK_RUNS (default 2), CLOCK_SECONDS (default 60), LATENCY_RUNS (default 5);
+# SKIP_FIELD=1, SKIP_PROGRAM=1, SKIP_STARTUP=1, SKIP_CPU=1, SKIP_CLOCK=1 or SKIP_LATENCY=1 leave a
 # part out.
 set -uo pipefail
 
@@ -26,6 +28,9 @@ GAME=$BUILD/parzella
 FLOOR=$BUILD/bench/parzella_floor
 WATCH=$BUILD/bench/mapwatch
 FIELD=$BUILD/bench/field_bench
+CLOCKPACE=$BUILD/bench/clockpace
+CLOCK_RUNS=${CLOCK_RUNS:-2}
+CLOCK_SECONDS=${CLOCK_SECONDS:-60}
 MAIN_TITLE="Parzella V2.4 - Freeware"
 INFO_TITLE="Tamorin - Freeware-Info"
 FLOOR_TITLE="Parzella floor"
@@ -180,18 +185,51 @@ cpu_idle_level() {
         "< 1 %: $(verdict "$gmed" 0.999)"
 }
 
+# The clock's pace on the real game: clockpace reads the ticks off the time bar of level 1 (1850 ticks)
+# while the level runs untouched for CLOCK_SECONDS.
+clock_pace() {
+    echo "== clock pace: $CLOCK_RUNS runs of $CLOCK_SECONDS s on the time bar"
+    local run gp main info out p ps=()
+    for run in $(seq 1 "$CLOCK_RUNS"); do
+        XDG_CONFIG_HOME=$(mktemp -d "$BENCH_TMP/cfg.XXXXXX") PARZELLA_EXPLODE_PAUSE_MS=0 "$GAME" \
+            2>>"$BENCH_TMP/programs.log" &
+        gp=$!
+        E2E_PIDS+=("$gp")
+        main=$(e2e_wait_window "$MAIN_TITLE") || { echo "no main window" >&2; return 1; }
+        info=$(e2e_wait_window "$INFO_TITLE") || { echo "no info dialog" >&2; return 1; }
+        sleep 0.5
+        xdotool windowactivate --sync "$info" key Return
+        out=$("$CLOCKPACE" "$main" "$CLOCK_SECONDS" 1850)
+        kill -KILL "$gp" 2>/dev/null
+        wait "$gp" 2>/dev/null
+        [ -n "$out" ] || { echo "clockpace saw no ticks" >&2; return 1; }
+        p=$(sed -E 's/.*pace=([0-9.]+).*/\1/' <<<"$out")
+        ps+=("$p")
+        echo "  run $run: $out"
+    done
+    local med dev
+    med=$(printf '%s\n' "${ps[@]}" | median)
+    dev=$(awk -v p="$med" 'BEGIN {d = (p - 10) / 10; if (d < 0) d = -d; print d}')
+    row "clock pace, level running ${CLOCK_SECONDS} s (ticks off the time bar)" "$(fmt "$med" 3) ticks/s" \
+        "$(printf '%s\n' "${ps[@]}" | minmax) ($CLOCK_RUNS runs)" "10 ticks/s (nominal)" "$(ratio "$med" 10)" \
+        "within 0.5 %: $(verdict "$dev" 0.005)"
+}
+
 status=0
 if [ -z "${SKIP_FIELD:-}" ]; then
     field_benchmarks || status=1
 fi
 if [ -z "${SKIP_PROGRAM:-}" ]; then
-    for f in "$GAME" "$FLOOR" "$WATCH"; do
+    for f in "$GAME" "$FLOOR" "$WATCH" "$CLOCKPACE"; do
         [ -x "$f" ] || { echo "missing $f (configure with -DPARZELLA_BENCH=ON and build)" >&2; exit 2; }
     done
     soak_start_display 1024x768
     BENCH_DISPLAY=1
-    startup_and_memory || status=1
-    cpu_idle_level || status=1
+    [ -n "${SKIP_STARTUP:-}" ] || startup_and_memory || status=1
+    [ -n "${SKIP_CPU:-}" ] || cpu_idle_level || status=1
+    if [ -z "${SKIP_CLOCK:-}" ]; then
+        clock_pace || status=1
+    fi
 fi
 if [ -z "${SKIP_LATENCY:-}" ]; then
     # shellcheck source-path=SCRIPTDIR source=latency.sh

@@ -24,10 +24,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 namespace parzella {
 
@@ -42,6 +47,30 @@ QImage loadSheet(const QString& path, int w, int h) {
     }
     return img;
 }
+
+// The sound switch shows its loudspeaker at the right with a margin of 3 pixels, not centred.
+class SoundButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (icon().isNull()) {
+            QToolButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionToolButton opt;
+        initStyleOption(&opt);
+        opt.icon = QIcon();
+        opt.text.clear();
+        p.drawComplexControl(QStyle::CC_ToolButton, opt);
+        const QSize size = iconSize();
+        const QPixmap picture = icon().pixmap(size, devicePixelRatio(),
+                                              isEnabled() ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
+        p.drawPixmap(width() - 3 - size.width(), (height() - size.height()) / 2, picture);
+    }
+};
 
 const char* const BannerAtStart = "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine "
                                   "Reihe von Denkspielen für alle "
@@ -97,8 +126,20 @@ TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
     setFont(uiFont());
     setWindowIcon(pictureIcon(QStringLiteral(":/icons/parzella-32.png")));
     createControls();
+    // A coarse timer may fire up to 5 % early, and every tick restarts it: the clock would run fast.
+    Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(100);
-    connect(&Timer, &QTimer::timeout, this, [this] { game_.TimerTimer(); });
+    clock_.start();
+    connect(&Timer, &QTimer::timeout, this, [this] {
+        // The tick that was due. A firing more than a second late, or early (a timer left running
+        // at its last interval), starts a new reckoning.
+        const qint64 now = clock_.elapsed();
+        if (now - tickDue_ >= 1000 || tickDue_ - now >= 100) tickDue_ = now;
+        inTick_ = true;
+        game_.TimerTimer();
+        inTick_ = false;
+        scheduleOutline();
+    });
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -147,6 +188,7 @@ void TMainForm::createControls() {
     connect(box, &PaintBox::leftClicked, this, [this] { game_.PausentextClick(); });
     painter_.setFlush([this](const QRect& r) {
         // The first canvas is drawn inside the field's own paint, which shows it anyway.
+        outline_.drawnOver(r);
         if (box->isVisible() && !box->drawingFirstCanvas()) box->repaint(r);
     });
 
@@ -223,7 +265,7 @@ void TMainForm::createControls() {
     ScoreLabel->setGeometry(188, 10, 201, 13);
     ScoreLabel->setFont(uiFont(11, true));
 
-    soundbtn = new QToolButton(Panel1);
+    soundbtn = new SoundButton(Panel1);
     soundbtn->setGeometry(60, 3, 25, 25);
     soundbtn->setAutoRaise(true);
     soundbtn->setCheckable(true);
@@ -262,6 +304,8 @@ void TMainForm::FormCreate() {
     setWindowTitle(QStringLiteral("Parzella V2.4 - Freeware"));
     setFixedSize(520, Panel1->height() + 360 + tamorinScroll->height());
     soundbtn->setChecked(ini_.ReadBool("common", "sound", true));
+    landing_ = ini_.ReadBool("common", "landing", false);
+    box->setMouseTracking(landing_);
     // A stored pattern outside 0..11 is brought into range; a negative one counts from the end.
     const std::int32_t back = ini_.ReadInteger("common", "back", 0);
     game_.m.FBackIndex = ((back % 12) + 12) % 12;
@@ -403,9 +447,12 @@ void TMainForm::drawSweep() {
 void TMainForm::boxPaint() {
     painter_.boxPaint();
     ShowScore();
-    // Painting the field straight onto the screen covers the buttons lying on it.
+    // Painting the field straight onto the screen covers the buttons lying on it. They stay where
+    // they are, painted over and deaf to the mouse, until they are repainted: a click on one of them
+    // (while paused) neither presses it nor reaches the field below.
+    gameButtonsCovered_ = true;
     for (auto* b : gameButtons())
-        b->hide();
+        b->update();
 }
 
 void TMainForm::PaintPreview() {
@@ -446,10 +493,9 @@ void TMainForm::repaintWindow() {
 }
 
 void TMainForm::repaintGameButtons() {
-    for (auto* b : gameButtons()) {
-        b->show();
+    gameButtonsCovered_ = false;
+    for (auto* b : gameButtons())
         if (b->isVisible()) b->repaint();
-    }
 }
 
 void TMainForm::setPauseTextVisible(bool visible) {
@@ -457,15 +503,74 @@ void TMainForm::setPauseTextVisible(bool visible) {
     if (visible && Pausentext->isVisible()) Pausentext->repaint();
 }
 
+void TMainForm::hideBoardOutline() {
+    outline_.hide();
+}
+
+void TMainForm::toggleLandingOutline() {
+    landing_ = !landing_;
+    box->setMouseTracking(landing_);
+    if (landing_) {
+        const QPoint at = box->mapFromGlobal(QCursor::pos());
+        pointerCell_ = box->rect().contains(at) ? QPoint(at.x() / 20, at.y() / 20 - 1) : QPoint(0, 0);
+    }
+    scheduleOutline();
+    ini_.WriteBool("common", "landing", landing_);
+}
+
+void TMainForm::scheduleOutline() {
+    if (outlineQueued_) return;
+    outlineQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            outlineQueued_ = false;
+            syncOutline();
+        },
+        Qt::QueuedConnection);
+}
+
+void TMainForm::syncOutline() {
+    const GameModel& m = game_.m;
+    QPoint at(0, 0);
+    if (m.FState == gsRunning && QApplication::activeModalWidget() == nullptr) {
+        if (game_.target.shown)
+            at = QPoint(game_.target.c, game_.target.r);
+        else if (landing_)
+            at = pointerCell_;
+    }
+    if (at.x() < 1 || at.x() > BoardColumns || at.y() < 1 || at.y() > BoardRows) {
+        outline_.hide();
+        return;
+    }
+    outline_.show(m.FPiece, at.x(), at.y(), game_.fits(at.x(), at.y()));
+}
+
 void TMainForm::setTimer(bool on) {
-    if (on)
-        Timer.start(); // a fresh interval
-    else
+    if (!on) {
         Timer.stop();
+        return;
+    }
+    // The tick switches the timer off and on around its work. The next tick is then due 100 ms after
+    // this one was, so the work and a busy machine's lateness do not slow the clock; a late tick is
+    // caught up by shortening the following waits, never below 50 ms. After a second or more (a
+    // level end with its sweep and message) the clock starts afresh and nothing is made up. Every
+    // other start is a fresh interval.
+    const qint64 now = clock_.elapsed();
+    if (inTick_ && tickDue_ + 100 - now > -1000) {
+        tickDue_ += 100;
+        Timer.start(static_cast<int>(std::clamp<qint64>(tickDue_ - now, 50, 100)));
+        return;
+    }
+    tickDue_ = now + 100;
+    Timer.start(100);
 }
 
 int TMainForm::execDialog(QDialog* dialog) {
-    return dialog->exec();
+    outline_.hide();
+    const int result = dialog->exec();
+    scheduleOutline();
+    return result;
 }
 
 int TMainForm::showGiveUpDlg() {
@@ -489,6 +594,8 @@ void TMainForm::showFreewareDlg() {
 void TMainForm::highscoreShowModal(int score, int mode) {
     // A refused write of the list ends only the dialog's own OK: it is reported, and the command
     // that showed the list (a game over, a new game, quitting) goes on.
+    outline_.hide();
+    scheduleOutline();
     try {
         made(HighscoreDlg, this, ini_)->ShowModal(score, mode);
     } catch (const SettingsWriteError& e) {
@@ -497,6 +604,90 @@ void TMainForm::highscoreShowModal(int score, int mode) {
 }
 
 // ---- window events ----
+
+void TMainForm::desktopKey(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods =
+        e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool again = e->isAutoRepeat();
+    const int key = e->key();
+    if (mods == Qt::NoModifier) {
+        switch (key) {
+        case Qt::Key_Left:
+            game_.moveTarget(-1, 0);
+            break;
+        case Qt::Key_Right:
+            game_.moveTarget(1, 0);
+            break;
+        case Qt::Key_Up:
+            game_.moveTarget(0, -1);
+            break;
+        case Qt::Key_Down:
+            game_.moveTarget(0, 1);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!again) game_.dropAtTarget();
+            break;
+        case Qt::Key_P:
+            if (again) break;
+            if (game_.m.FState == gsPaused)
+                game_.PausentextClick();
+            else
+                PauseBtn->click();
+            break;
+        case Qt::Key_M:
+            if (!again) soundbtn->click();
+            break;
+        case Qt::Key_B:
+            if (!again) BackBtn->click();
+            break;
+        case Qt::Key_G:
+            if (!again) toggleLandingOutline();
+            break;
+        case Qt::Key_F1:
+            if (!again) RulesBtn->click();
+            break;
+        default:
+            break;
+        }
+    } else if (mods == Qt::ControlModifier && !again) {
+        switch (key) {
+        case Qt::Key_N:
+            NewBtn->click();
+            break;
+        case Qt::Key_H:
+            HighScoreBtn->click();
+            break;
+        case Qt::Key_Q:
+            ExitBtn->click();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool TMainForm::isCoveredGameButtonEvent(QObject* watched, QEvent* e) const {
+    switch (e->type()) {
+    case QEvent::Paint:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+        break;
+    default:
+        return false;
+    }
+    for (auto* b : {leftBtn, rightBtn, horizBtn, vertbtn, BlastBtn, GiveUpBtn})
+        if (watched == b) return true;
+    return false;
+}
 
 void TMainForm::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange) {
@@ -522,6 +713,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+    if (gameButtonsCovered_ && isCoveredGameButtonEvent(watched, e)) return true;
     switch (e->type()) {
     case QEvent::KeyPress: {
         // The window sees the function keys first, whatever has the focus in it. The key is never
@@ -529,18 +721,52 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
         QWidget* target = QApplication::focusWidget();
         if (!target || target->window() != this) target = this;
         if (watched == target && QApplication::activeWindow() == this) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key >= Qt::Key_F5 && key <= Qt::Key_F10) game_.FormKeyDown(VK_F5 + (key - Qt::Key_F5));
+            const auto* ke = static_cast<QKeyEvent*>(e);
+            const int key = ke->key();
+            if (key >= Qt::Key_F5 && key <= Qt::Key_F10)
+                game_.FormKeyDown(VK_F5 + (key - Qt::Key_F5));
+            else if (QApplication::activeModalWidget() == nullptr)
+                desktopKey(ke);
+            scheduleOutline();
         }
         break;
     }
+    case QEvent::MouseButtonPress:
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this) scheduleOutline();
+        break;
+    case QEvent::MouseMove:
+        if (watched == box && landing_) {
+            const QPointF p = static_cast<QMouseEvent*>(e)->position();
+            // Fractional positions of scaled screens: the cell is the one the point lies in.
+            const QPoint cell(static_cast<int>(std::floor(p.x() / 20)),
+                              static_cast<int>(std::floor(p.y() / 20)) - 1);
+            if (cell != pointerCell_) {
+                pointerCell_ = cell;
+                scheduleOutline();
+            }
+        }
+        break;
+    case QEvent::Leave:
+        if (watched == box) {
+            pointerCell_ = QPoint(0, 0);
+            scheduleOutline();
+        }
+        break;
     case QEvent::Show:
-        // A dialog of the game's own taking the focus stops the clock.
-        if (auto* dlg = qobject_cast<QDialog*>(watched); dlg && dlg->parentWidget() == this) Timer.stop();
+        // A dialog of the game's own taking the focus stops the clock and takes the outline away.
+        if (auto* dlg = qobject_cast<QDialog*>(watched); dlg && dlg->parentWidget() == this) {
+            Timer.stop();
+            outline_.hide();
+        }
+        break;
+    case QEvent::Hide:
+        if (auto* dlg = qobject_cast<QDialog*>(watched); dlg && dlg->parentWidget() == this)
+            scheduleOutline();
         break;
     case QEvent::MouseButtonRelease:
         if (watched == Pausentext && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
             game_.PausentextClick();
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this) scheduleOutline();
         break;
     default:
         break;

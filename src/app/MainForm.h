@@ -2,9 +2,11 @@
 #include "game/Frontend.h"
 #include "game/Game.h"
 #include "game/Random.h"
+#include "view/BoardOutline.h"
 #include "view/Effects.h"
 #include "view/FieldPainter.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -13,6 +15,7 @@ class QLabel;
 class QFrame;
 class QToolButton;
 class QDialog;
+class QKeyEvent;
 
 namespace parzella {
 
@@ -78,6 +81,7 @@ public:
     void repaintWindow() override;
     void repaintGameButtons() override;
     void setPauseTextVisible(bool visible) override;
+    void hideBoardOutline() override;
     void setTimer(bool on) override;
     int showGiveUpDlg() override;
     int showEndGameDlg() override;
@@ -120,6 +124,12 @@ public:
     std::unique_ptr<TEndGameDlg> EndGameDlg;
     std::unique_ptr<THintDlg> HintDlg;
 
+    // Where the piece would land, for the keyboard's target or (when switched on) under the pointer.
+    const BoardOutline& outline() const { return outline_; }
+    bool landingOutline() const { return landing_; }
+    // Switches the outline under the pointer on or off and keeps the choice in the settings.
+    void toggleLandingOutline();
+
     // The fifteen buttons in the order their hints are set.
     QList<QToolButton*> hintButtons() const;
     QList<QToolButton*> gameButtons() const;
@@ -135,6 +145,14 @@ private:
     QToolButton* makeButton(QWidget* parent, const QString& picture, const QString& fallback,
                             const QRect& bounds, const QString& hint, bool flat);
     int execDialog(QDialog* dialog);
+    // While the field's last direct paint lies over the game buttons, their painting and the mouse
+    // events sent to them are swallowed.
+    bool isCoveredGameButtonEvent(QObject* watched, QEvent* e) const;
+    // The keys beside the function keys: the board cursor and the desktop's usual shortcuts.
+    void desktopKey(const QKeyEvent* e);
+    // Brings the outline in line with the model, once the event being handled is done.
+    void scheduleOutline();
+    void syncOutline();
 
     IniStore& ini_;
     SeededRandom random_;
@@ -142,7 +160,15 @@ private:
     FieldPainter painter_;
     Effects effects_;
     std::unique_ptr<Speaker> speaker_;
+    BoardOutline outline_{painter_};
+    bool landing_ = false;
+    QPoint pointerCell_{0, 0}; // the board cell under the pointer; 0, 0 when off the board
+    bool outlineQueued_ = false;
     bool firstActivationQueued_ = false;
+    bool gameButtonsCovered_ = false;
+    QElapsedTimer clock_;
+    qint64 tickDue_ = 0; // when the clock's current tick fell due, on clock_
+    bool inTick_ = false;
 };
 
 // The window's hint for a button: its tooltip and its name for assistive technology.

@@ -65,6 +65,14 @@ bool GameDialog::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
+void GameDialog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        if (cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled()) cancelButton_->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 QLabel* GameDialog::makeIcon(const QRect& bounds) {
     auto* image = new QLabel(this);
     image->setGeometry(bounds);

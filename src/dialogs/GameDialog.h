@@ -9,7 +9,8 @@ namespace parzella {
 
 // What every dialog of the game shares: a fixed size with a close box and no resizing, the game's
 // font, the main window's icon, buttons that close it with their modal result (closing by the close
-// box or Escape gives mrCancel), and texts and place set anew each time it is activated.
+// box gives mrCancel; Escape only where the dialog has a cancel button), and texts and place set anew
+// each time it is activated.
 class GameDialog : public QDialog {
     Q_OBJECT
 public:
@@ -17,7 +18,7 @@ public:
 
     QWidget* mainForm() const { return mainForm_; }
 
-    // Closing by the close box or Escape.
+    // Closing by the close box, or by Escape in a dialog with a cancel button.
     void reject() override;
 
 protected:
@@ -27,6 +28,10 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+    // Escape answers like the cancel button; a dialog without one ignores it.
+    void setCancelButton(QPushButton* cancel) { cancelButton_ = cancel; }
 
     // The control that has the focus when the dialog opens.
     void setActiveControl(QWidget* control) { activeControl_ = control; }
@@ -44,6 +49,7 @@ protected:
 private:
     QWidget* mainForm_;
     QWidget* activeControl_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 } // namespace parzella

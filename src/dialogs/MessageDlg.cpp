@@ -42,6 +42,7 @@ void TMessageDlg::makeYesNoButtons() {
     CancelBtn = makeButton("CancelBtn", QStringLiteral("Nein"), QStringLiteral(":/dialogs/no.png"),
                            QRect(136, 68, 77, 27), mrCancel);
     OKBtn->setDefault(true);
+    setCancelButton(CancelBtn);
     okTexts = {QStringLiteral("Ja"), QStringLiteral("Yes")};
     cancelTexts = {QStringLiteral("Nein"), QStringLiteral("No")};
     setActiveControl(OKBtn);

@@ -28,6 +28,8 @@ public:
     virtual void repaintWindow() = 0;      // the whole main window, as after a new game
     virtual void repaintGameButtons() = 0; // the six buttons lying on the field
     virtual void setPauseTextVisible(bool visible) = 0;
+    // The keyboard's target was hidden: take its outline off the board at once.
+    virtual void hideBoardOutline() {}
 
     virtual void setTimer(bool on) = 0;
 

@@ -3,6 +3,8 @@
 #include "Frontend.h"
 #include "Random.h"
 
+#include <algorithm>
+
 namespace parzella {
 
 namespace {
@@ -53,6 +55,8 @@ void Game::vertbtnClick() {
 // ---- placing and discarding ----
 
 void Game::boxMouseDown(MouseButton button, KeyModifiers mods, int x, int y) {
+    // A player who reaches for the mouse leaves the keyboard's target.
+    hideTarget();
     if (m.FState != gsRunning)
         return;
     if (button != MouseButton::Right) {
@@ -106,6 +110,30 @@ void Game::placeAt(int x, int y) {
     RevealPiece();
 }
 
+void Game::moveTarget(int dc, int dr) {
+    if (m.FState != gsRunning)
+        return;
+    if (!target.shown) {
+        target.shown = true;
+        return;
+    }
+    target.c = std::clamp(target.c + dc, 1, BoardColumns);
+    target.r = std::clamp(target.r + dr, 1, BoardRows);
+}
+
+void Game::dropAtTarget() {
+    if (m.FState != gsRunning || !target.shown)
+        return;
+    placeAt(20 * target.c + 10, 20 * target.r + 30);
+}
+
+void Game::hideTarget() {
+    if (!target.shown)
+        return;
+    target.shown = false;
+    ui_.hideBoardOutline();
+}
+
 void Game::BlastBtnClick() {
     if (m.FState != gsRunning)
         return;
@@ -153,6 +181,7 @@ void Game::TimerTimer() {
     --m.FTimeLeft;
     ui_.PaintTimeBar();
     if (m.FTimeLeft == 0) {
+        hideTarget();
         m.FState = gsBusy;
         DiscardPiece();
         SweepBoard();
@@ -181,6 +210,7 @@ void Game::GiveUpBtnClick() {
     if (m.FState != gsRunning)
         return;
     ui_.setTimer(false);
+    hideTarget();
     m.FState = gsBusy;
     m.FTimeLeft = 0;
     DiscardPiece();
@@ -216,6 +246,8 @@ void Game::NewBtnClick() {
         ui_.highscoreShowModal(m.FScore, 1);
     }
     m.FState = gsBusy;
+    hideTarget();
+    target = BoardTarget{};
     SetUpGame(m, random_, NewGameTicks);
     ui_.repaintWindow();
     ui_.setTimer(true);
@@ -226,6 +258,7 @@ void Game::PauseBtnClick() {
     if (m.FState != gsRunning)
         return;
     m.FState = gsPaused;
+    hideTarget();
     ui_.setTimer(false);
     ui_.boxPaint();
     ui_.setPauseTextVisible(true);

@@ -65,6 +65,20 @@ public:
     // Whether a piece placed at board cell (c, r) fits.
     bool fits(int c, int r) const;
 
+    // The keyboard's target cell, for playing without a mouse. It starts hidden at the board's
+    // centre; the first move shows it where it is, later moves step it and stop at the edges. Only
+    // while the game runs. A press on the board, pause, a level end and a new game hide it.
+    struct BoardTarget {
+        int c = 10;
+        int r = 8;
+        bool shown = false;
+    };
+    BoardTarget target;
+    void moveTarget(int dc, int dr);
+    // Drops the piece with its centre on the shown target, exactly as a left press on that cell.
+    void dropAtTarget();
+    void hideTarget();
+
 private:
     void placeAt(int x, int y);
     void endLevelAfterSweep(bool byClock);

@@ -25,6 +25,8 @@ public:
     // The score line is the caller's (it lives in the toolbar).
     void boxPaint();
     void PaintCell(int c, int r);
+    // The cell from the model into the canvas only; the caller pushes it to the screen.
+    void PaintCellNoFlush(int c, int r) { paintCellNoFlush(c, r); }
     void PaintPreview();
     void PaintInsertMarker();
     void PaintTimeBar();

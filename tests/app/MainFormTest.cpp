@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -292,7 +293,15 @@ private slots:
         QCOMPARE(w->game().m.FState, gsPaused);
         QVERIFY(w->Pausentext->isVisible());
         QVERIFY(isBackground(*w, 0, 10, 8));
-        QVERIFY(!w->GiveUpBtn->isVisible());
+        // The game buttons stay where they are, painted over: a click on one of them neither gives
+        // up nor resumes.
+        QVERIFY(w->GiveUpBtn->isVisible());
+        QCOMPARE(w->GiveUpBtn->geometry(), QRect(471, 223, 34, 35));
+        QTest::mouseClick(w->GiveUpBtn, Qt::LeftButton);
+        QTest::mouseClick(w->leftBtn, Qt::LeftButton);
+        QCOMPARE(w->game().m.FState, gsPaused);
+        QCOMPARE(w->game().m.FPiece, piece);
+        QVERIFY(w->Pausentext->isVisible());
         // A left click on the field resumes but does not place.
         QTest::mouseClick(w->box, Qt::LeftButton, {}, QPoint(210, 190));
         QCOMPARE(w->game().m.FState, gsRunning);
@@ -302,6 +311,35 @@ private slots:
         QVERIFY(w->Pausentext->isHidden());
         QVERIFY(w->GiveUpBtn->isVisible());
         QVERIFY(w->Timer.isActive());
+    }
+
+    // The loudspeaker stands 3 pixels from the button's right edge, centred from top to bottom, on
+    // and off.
+    void soundPictureSitsAtTheRightWithAMarginOf3_data() {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("sound on") << true;
+        QTest::newRow("sound off") << false;
+    }
+    void soundPictureSitsAtTheRightWithAMarginOf3() {
+        QFETCH(bool, on);
+        MemoryIniStore ini;
+        auto w = make(ini);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->soundbtn->setChecked(on);
+        const QIcon icon = w->soundbtn->icon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(w->soundbtn->iconSize(), QSize(16, 16));
+        const QImage shown = w->soundbtn->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        w->soundbtn->setIcon(QIcon());
+        QImage expected = w->soundbtn->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        w->soundbtn->setIcon(icon);
+        QVERIFY(shown != expected); // the picture shows at all
+        {
+            QPainter p(&expected);
+            p.drawPixmap(25 - 3 - 16, (25 - 16) / 2, icon.pixmap(QSize(16, 16), expected.devicePixelRatio()));
+        }
+        QCOMPARE(shown, expected);
     }
 
     void keysAndRightButtonTurnThePiece() {

@@ -168,7 +168,7 @@ private slots:
     void closingWithoutOkKeepsTheNewEntry_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("clearChecked");
-        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("Escape (ignored), then the close box") << "escape" << false;
         QTest::newRow("close box") << "close" << false;
         QTest::newRow("close box with the clear box checked") << "close" << true;
     }
@@ -181,10 +181,13 @@ private slots:
         QVERIFY(showModalWith(dlg, 120, 1, [&] {
             type(dlg.Edit1, QStringLiteral("Kim"));
             dlg.ClearBox->setChecked(clearChecked);
-            if (how == "escape")
+            if (how == "escape") {
+                // The list has no cancel button: Escape, even from the name box, leaves it open.
                 pressKey(dlg, Qt::Key_Escape);
-            else
-                dlg.close();
+                QVERIFY(dlg.isVisible());
+                QVERIFY(dlg.Edit1->isVisible());
+            }
+            dlg.close();
         }));
         QCOMPARE(dlg.result(), int(mrCancel));
         QVERIFY(dlg.Edit1->isHidden());
@@ -210,7 +213,7 @@ private slots:
         QVERIFY(showModalWith(dlg, 5000, 0, [&] {
             QVERIFY(dlg.Edit1->isHidden());
             QCOMPARE(dlg.focusWidget(), dlg.OKBtn);
-            pressKey(dlg, Qt::Key_Escape);
+            dlg.close();
         }));
         QCOMPARE(ini.values.size(), 2u);
         QVERIFY(showModalWith(dlg, 5000, 0, [&] { pressKey(dlg, Qt::Key_Return); }));

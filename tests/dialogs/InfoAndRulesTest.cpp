@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QUrl>
 
+#include <memory>
+
 using namespace parzella;
 using parzella::testing::execWith;
 using parzella::testing::MainStandIn;
@@ -102,6 +104,41 @@ private slots:
         QCOMPARE(dlg.tipD->toPlainText(), original + QStringLiteral("xyz")); // Enter added no line
     }
 
+    // Neither has a cancel button, so Escape leaves them open, also with the focus in the texts; the
+    // close box still closes them.
+    void escapeIsIgnored_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("info") << "info";
+        QTest::newRow("rules") << "rules";
+    }
+    void escapeIsIgnored() {
+        QFETCH(QString, kind);
+        MainStandIn main;
+        std::unique_ptr<QDialog> dlg;
+        QWidget* text = nullptr;
+        if (kind == "info") {
+            auto info = std::make_unique<TFreewareDlg>(&main);
+            text = Tongue == 1 ? info->Memodeu : info->Memoeng;
+            dlg = std::move(info);
+        } else {
+            auto rules = std::make_unique<THintDlg>(&main);
+            text = rules->tipD;
+            dlg = std::move(rules);
+        }
+        const int result = execWith(*dlg, [&] {
+            pressKey(*dlg, Qt::Key_Escape);
+            QVERIFY(dlg->isVisible());
+            if (text) {
+                text->setFocus();
+                QTRY_COMPARE(dlg->focusWidget(), text);
+                pressKey(*dlg, Qt::Key_Escape);
+                QVERIFY(dlg->isVisible());
+            }
+            dlg->close();
+        });
+        QCOMPARE(result, int(mrCancel));
+    }
+
     void rulesOpenCentredOnTheScreenThenWhereTheyWereLeft() {
         MainStandIn main(QPoint(10, 10));
         THintDlg dlg(&main);
@@ -124,7 +161,7 @@ private slots:
         main.move(300, 200);
         const int result = execWith(dlg, [&] {
             QCOMPARE(dlg.frameGeometry().topLeft(), dragged);
-            pressKey(dlg, Qt::Key_Escape);
+            dlg.close();
         });
         QCOMPARE(result, int(mrCancel));
     }

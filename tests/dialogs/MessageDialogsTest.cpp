@@ -172,7 +172,8 @@ private slots:
             const QString m = QString::fromLatin1(message);
             QTest::addRow("%s ok", message) << m << "ok" << int(mrOk);
             QTest::addRow("%s enter", message) << m << "enter" << int(mrOk);
-            QTest::addRow("%s escape", message) << m << "escape" << int(mrCancel);
+            // Without a cancel button Escape does nothing; the dialog waits for OK.
+            QTest::addRow("%s escape is ignored", message) << m << "escape ok" << int(mrOk);
             QTest::addRow("%s close box", message) << m << "close" << int(mrCancel);
         }
     }
@@ -191,7 +192,11 @@ private slots:
                 pressKey(*dlg, Qt::Key_Return);
             else if (action == "escape")
                 pressKey(*dlg, Qt::Key_Escape);
-            else if (action == "tab enter") {
+            else if (action == "escape ok") {
+                pressKey(*dlg, Qt::Key_Escape);
+                QVERIFY(dlg->isVisible());
+                QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+            } else if (action == "tab enter") {
                 pressKey(*dlg, Qt::Key_Tab);
                 QCOMPARE(dlg->focusWidget(), dlg->CancelBtn);
                 pressKey(*dlg, Qt::Key_Return);
@@ -252,7 +257,7 @@ private slots:
         QTest::newRow("Enter presses English first") << 1 << "enter" << 0 << int(mrOk);
         QTest::newRow("Enter after Tab presses German") << 0 << "tab enter" << 1 << int(mrOk);
         QTest::newRow("close box keeps German") << 1 << "close" << 1 << int(mrCancel);
-        QTest::newRow("Escape keeps English") << 0 << "escape" << 0 << int(mrCancel);
+        QTest::newRow("Escape is ignored, German follows") << 0 << "escape german" << 1 << int(mrOk);
     }
     void tongueButtonsSetTheLanguage() {
         QFETCH(int, before);
@@ -278,9 +283,11 @@ private slots:
             else if (action == "tab enter") {
                 pressKey(dlg, Qt::Key_Tab);
                 pressKey(dlg, Qt::Key_Return);
-            } else if (action == "escape")
+            } else if (action == "escape german") {
                 pressKey(dlg, Qt::Key_Escape);
-            else
+                QVERIFY(dlg.isVisible());
+                QTest::mouseClick(dlg.GermanBtn, Qt::LeftButton);
+            } else
                 dlg.close();
         });
         QCOMPARE(got, result);

@@ -57,6 +57,7 @@ public:
     void repaintWindow() override { record("repaintWindow"); }
     void repaintGameButtons() override { record("repaintGameButtons"); }
     void setPauseTextVisible(bool visible) override { record(visible ? "pauseText on" : "pauseText off"); }
+    void hideBoardOutline() override { record("hideOutline"); }
     void setTimer(bool on) override { record(on ? "timer on" : "timer off"); }
     int showGiveUpDlg() override {
         record("dlg GiveUp");

@@ -11,7 +11,9 @@ public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Every error ends here: a refused write with its own message, anything else with a plain one.
     static void showError(const std::exception& e);
+    static void showUnknownError();
     // Tests replace the box with a recorder.
     static void (*errorSink)(const QString& message);
 };

@@ -66,12 +66,18 @@ void WindowPlacement::restore(QWidget* window, IniStore& ini) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const QRect desktop = screen ? screen->availableVirtualGeometry() : screenRect;
-    const QSize size = window->frameGeometry().size();
-    if (auto pos = storedPosition(ini.ReadString(Section, Key, ""))) {
-        window->move(clampIntoDesktop(QRect(*pos, size), desktop));
-    } else {
-        window->move(centred(size, screenRect));
-    }
+    window->move(restoredPosition(ini.ReadString(Section, Key, ""), window->frameGeometry().size(), screenRect, desktop));
+}
+
+QPoint WindowPlacement::restoredPosition(const std::string& text, const QSize& size, const QRect& screen,
+                                         const QRect& desktop) {
+    auto pos = storedPosition(text);
+    if (!pos) return centred(size, screen);
+    // A stored edge near the end of the integer range would overflow the rectangle's far edge; no
+    // desktop reaches that far, so bounding it changes no real place.
+    constexpr int far = 1 << 24;
+    const QPoint bounded(qBound(-far, pos->x(), far), qBound(-far, pos->y(), far));
+    return clampIntoDesktop(QRect(bounded, size), desktop);
 }
 
 void WindowPlacement::store(const QWidget* window, IniStore& ini) {

@@ -29,6 +29,9 @@ public:
     static QPoint centred(const QSize& window, const QRect& screen);
     static std::string placementText(int flags, int showState, const QRect& normal);
 
+    // Where a window of `size` opens for the stored text: its stored place kept inside the desktop,
+    // or centred on the screen.
+    static QPoint restoredPosition(const std::string& text, const QSize& size, const QRect& screen, const QRect& desktop);
     // Before the window is shown: to the stored place, or centred on the screen.
     static void restore(QWidget* window, IniStore& ini);
     // At the end: writes "MainForm", then deletes its "Color" and "Font" companions.

@@ -65,6 +65,19 @@ bool readLine(QByteArrayView data, qsizetype& pos, qsizetype& lineStart, qsizety
     return lineLen > 0;
 }
 
+// Whether a value leaves a quote open at its end; written back as it stands it would swallow the
+// lines after it.
+bool opensAQuote(QByteArrayView raw) {
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\\')
+            ++i;
+        else if (raw[i] == '"')
+            inQuotes = !inQuotes;
+    }
+    return inQuotes;
+}
+
 QString unescapedKey(QByteArrayView key) {
     QString result;
     const qsizetype n = key.size();
@@ -260,8 +273,9 @@ IniFile IniFile::parse(QByteArrayView bytes, bool complete) {
             continue;
         }
         QByteArray raw = bytes.sliced(eq + 1, start + len - eq - 1).trimmed().toByteArray();
-        if (raw.contains('\n') || raw.contains('\r')) {
-            // A quote left open runs over the following lines; nothing the game writes does that.
+        if (raw.contains('\n') || raw.contains('\r') || opensAQuote(raw)) {
+            // A quote left open runs over the following lines or to the end; nothing the game writes
+            // does that.
             // The value is read as it stands and written back on one line.
             file.damaged_ = true;
             const auto text = unescapedValue(raw);

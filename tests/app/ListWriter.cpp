@@ -1,6 +1,7 @@
 // Writes the best-scores list over and over, as OK in the best-scores dialog does, until it is
 // killed. Round n writes "run n" as the player and as all ten names, and n as "back", so a reader
-// can tell whether every value it finds comes from the same write.
+// can tell whether every value it finds comes from the same write. It reports each finished round on
+// its output.
 #include "app/SettingsStore.h"
 #include "dialogs/HighscoreList.h"
 
@@ -16,8 +17,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     SettingsStore ini(QString::fromLocal8Bit(argv[1]));
-    std::printf("writing\n");
-    std::fflush(stdout);
     // Each writer goes on from the round the last one finished.
     for (int n = ini.ReadInteger("common", "back", 0) + 1;; ++n) {
         const std::string name = "run " + std::to_string(n);
@@ -30,5 +29,7 @@ int main(int argc, char** argv) {
         IniUpdate update(ini);
         list.save(ini);
         ini.WriteInteger("common", "back", n);
+        std::printf("round %d\n", n);
+        std::fflush(stdout);
     }
 }

@@ -146,6 +146,7 @@ private slots:
         QTest::newRow("unclosed section") << QByteArray("[common\nsound=0\n[common]\nback=2\n") << "Mr. Brain" << true << 2;
         QTest::newRow("unterminated quote") << QByteArray("[common]\nback=7\nplayer=\"abc\nsound=0\n")
                                             << "abc\nsound=0" << true << 7;
+        QTest::newRow("quote open at the end") << QByteArray("[common]\nback=7\nplayer=\"abc") << "abc" << true << 7;
         QTest::newRow("NUL bytes") << QByteArray("[common]\nback=4\n\0\0\0\nsound=0\n", 27) << "Mr. Brain" << false << 4;
     }
     void damagedFilesAreReadAsFarAsTheyCanAndKeptWhole() {
@@ -383,8 +384,9 @@ private slots:
             QProcess writer;
             writer.start(QStringLiteral(PARZELLA_LIST_WRITER), {path()});
             QVERIFY(writer.waitForStarted(30000));
-            QVERIFY(writer.waitForReadyRead(30000)); // the writer is about to write
-            QThread::usleep(gen.bounded(0, 40000));   // the random moment of the kill
+            // Once this writer has finished a round, it is killed at a random moment of the next ones.
+            QVERIFY(writer.waitForReadyRead(30000));
+            QThread::usleep(gen.bounded(0, 20000));
             writer.kill();
             QVERIFY(writer.waitForFinished(30000));
             QFile f(path());

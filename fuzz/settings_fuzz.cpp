@@ -57,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Written back, the file reads the same values and is whole.
     const IniFile file = IniFile::parse(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    const IniFile back = IniFile::parse(file.serialize());
-    if (back.damaged()) __builtin_trap();
+    const IniFile rewritten = IniFile::parse(file.serialize());
+    if (rewritten.damaged()) __builtin_trap();
     for (const auto& e : file.entries())
-        if (back.value(e.section, e.key) != file.value(e.section, e.key)) __builtin_trap();
+        if (rewritten.value(e.section, e.key) != file.value(e.section, e.key)) __builtin_trap();
     QFile::remove(path);
     return 0;
 }

@@ -65,6 +65,12 @@ bool readLine(QByteArrayView data, qsizetype& pos, qsizetype& lineStart, qsizety
     return lineLen > 0;
 }
 
+bool isUtf8(QByteArrayView bytes) {
+    QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(check(bytes));
+    return !check.hasError();
+}
+
 // Whether a value leaves a quote open at its end; written back as it stands it would swallow the
 // lines after it.
 bool opensAQuote(QByteArrayView raw) {
@@ -116,13 +122,13 @@ QString unescapedKey(QByteArrayView key) {
     return result;
 }
 
+// Letters, digits and "_-." stand as they are; everything else, "/" included, as %XX or %UXXXX,
+// which every reader of the format takes back.
 QByteArray escapedKey(const QString& key) {
     QByteArray out;
     for (const QChar qc : key) {
         const char16_t c = qc.unicode();
-        if (c == u'/') {
-            out += '\\';
-        } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
                    c == u'-' || c == u'.') {
             out += static_cast<char>(c);
         } else if (c <= 0xFF) {
@@ -241,11 +247,7 @@ IniFile IniFile::parse(QByteArrayView bytes, bool complete) {
     }
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
     if (bytes.contains('\0')) file.damaged_ = true;
-    {
-        QStringDecoder check(QStringDecoder::Utf8);
-        (void)QString(check(bytes));
-        if (check.hasError()) file.damaged_ = true;
-    }
+    if (!isUtf8(bytes)) file.damaged_ = true;
     QString section = QStringLiteral("General");
     qsizetype pos = 0, start = 0, len = 0, eq = 0;
     while (readLine(bytes, pos, start, len, eq)) {
@@ -273,9 +275,10 @@ IniFile IniFile::parse(QByteArrayView bytes, bool complete) {
             continue;
         }
         QByteArray raw = bytes.sliced(eq + 1, start + len - eq - 1).trimmed().toByteArray();
-        if (raw.contains('\n') || raw.contains('\r') || opensAQuote(raw)) {
-            // A quote left open runs over the following lines or to the end; nothing the game writes
-            // does that.
+        if (raw.contains('\n') || raw.contains('\r') || raw.contains('\0') || opensAQuote(raw) || !isUtf8(raw)) {
+            // A quote left open runs over the following lines or to the end, and NUL bytes or bytes
+            // that are not UTF-8 stand in no file the game writes: such a value is damaged, read as
+            // far as it goes and written back in the file's own form, so the new file is whole.
             // The value is read as it stands and written back on one line.
             file.damaged_ = true;
             const auto text = unescapedValue(raw);

@@ -125,7 +125,7 @@ bool keepDamaged(const QString& target, const QString& kept) {
 // Reads the file, lets `change` alter it and puts the result in its place in one rename. Returns
 // silently when `change` alters nothing; throws SettingsWriteError with `failure` otherwise.
 template <typename Change>
-void rewrite(const QString& path, const QString& failure, Change change) {
+void rewrite(const QString& path, const QString& failure, bool locked, Change change) {
     const QString target = writeTarget(path);
     const FileRead old = readSettingsFile(target);
     if (old.blocked)
@@ -137,6 +137,13 @@ void rewrite(const QString& path, const QString& failure, Change change) {
 
     const QString dir = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(dir)) throw SettingsWriteError(failure.toStdString());
+    if (locked) {
+        // Every copy writes under the lock, so a new file of a write found now was left by a copy
+        // that was killed or crashed while writing.
+        const QString pattern = QStringLiteral(".") + QFileInfo(target).fileName() + QStringLiteral(".??????");
+        for (const QString& stale : QDir(dir).entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(dir + QLatin1Char('/') + stale);
+    }
     QByteArray temp = QFile::encodeName(dir + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".XXXXXX"));
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) throw SettingsWriteError((failure + QStringLiteral(" (%1)")).arg(errorText(errno)).toStdString());
@@ -220,7 +227,7 @@ void SettingsStore::WriteStrings(const std::string& section, const Values& value
     }
 #ifndef Q_OS_WIN
     IniUpdate update(*this);
-    rewrite(path_, failure, [&](IniFile& file) {
+    rewrite(path_, failure, lock_ != nullptr, [&](IniFile& file) {
         for (const auto& [key, value] : values)
             file.set(QString::fromStdString(section), QString::fromStdString(key), QString::fromStdString(value));
         return true;
@@ -243,7 +250,7 @@ void SettingsStore::DeleteValue(const std::string& section, const std::string& k
     // Nothing to delete in a file that is missing or cannot be read: nothing is written then.
     const FileRead r = readSettingsFile(writeTarget(path_));
     if (!r.exists) return;
-    rewrite(path_, failure, [&](IniFile& file) {
+    rewrite(path_, failure, lock_ != nullptr, [&](IniFile& file) {
         return file.remove(QString::fromStdString(section), QString::fromStdString(key));
     });
 #endif

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace parzella;
@@ -214,7 +215,14 @@ private slots:
             QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
             QCOMPARE(::symlink(fifo.constData(), p.constData()), 0);
         } else if (kind == QLatin1String("zero")) {
-            QCOMPARE(::symlink("/dev/zero", p.constData()), 0);
+            // As root, a private copy of the device: a store that wrongly replaced the file behind the
+            // link would otherwise replace the machine's own /dev/zero.
+            QByteArray zero = "/dev/zero";
+            if (geteuid() == 0) {
+                zero = p + ".zero";
+                QCOMPARE(::mknod(zero.constData(), S_IFCHR | 0666, makedev(1, 5)), 0);
+            }
+            QCOMPARE(::symlink(zero.constData(), p.constData()), 0);
         } else if (kind == QLatin1String("dir")) {
             QVERIFY(QDir().mkpath(path()));
         } else {
@@ -410,6 +418,9 @@ private slots:
         }
         QVERIFY2(rounds.size() >= 20, qPrintable(QStringLiteral("only %1 rounds written: the kills did not land in writes").arg(rounds.size())));
         QVERIFY(!QFileInfo::exists(path() + QStringLiteral(".damaged")));
+        // The next write clears away what killed writes left behind.
+        SettingsStore(path()).WriteInteger("common", "left", 1);
+        QCOMPARE(QDir(QFileInfo(path()).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("V2.conf")});
     }
 
     void deleteRemovesOnlyExistingValues() {

@@ -83,7 +83,9 @@ for kind in fifo zero dir loop; do
   fresh "$kind"
   case $kind in
     fifo) mkfifo "$SETTINGS" ;;
-    zero) ln -s /dev/zero "$SETTINGS" ;;
+    # As root, a private copy of the device, so that a game that wrongly replaced the file behind
+    # the link could not replace the machine's own /dev/zero.
+    zero) if [ "$(id -u)" = 0 ]; then mknod "$SETTINGS.zero" c 1 5; ln -s "$SETTINGS.zero" "$SETTINGS"; else ln -s /dev/zero "$SETTINGS"; fi ;;
     dir) mkdir "$SETTINGS"; echo keep >"$SETTINGS/inside" ;;
     loop) ln -s "$SETTINGS" "$SETTINGS" ;;
   esac

@@ -70,7 +70,7 @@ FileRead readSettingsFile(const QString& path) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         r.blocked = true;
-        r.error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        r.error = S_ISDIR(st.st_mode) ? EISDIR : 0;
         ::close(fd);
         return r;
     }
@@ -130,7 +130,7 @@ void rewrite(const QString& path, const QString& failure, bool locked, Change ch
     const FileRead old = readSettingsFile(target);
     if (old.blocked)
         throw SettingsWriteError(
-            (failure + QStringLiteral(" (%1: not a regular file)")).arg(errorText(old.error)).toStdString());
+            (failure + QStringLiteral(" (%1)")).arg(old.error ? errorText(old.error) : QStringLiteral("not a regular file")).toStdString());
     IniFile file = IniFile::parse(old.bytes, old.complete);
     if (!change(file)) return;
     const QByteArray bytes = file.serialize();

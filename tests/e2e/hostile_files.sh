@@ -139,7 +139,7 @@ play_and_quit "Bea"
 # The old file is kept under the second name as it was: 4 GiB, the list at its start.
 [ "$(stat -c %s "$SETTINGS.damaged")" = 4294967296 ] || fail "sparse: the damaged copy is not the old file"
 printf '[common]\nplayer0=500,Ann\n' >"$E2E_TMP/start-sparse"
-cmp -s -n 26 "$E2E_TMP/start-sparse" "$SETTINGS.damaged" || fail "sparse: the damaged copy's start differs"
+cmp -s -n "$(stat -c %s "$E2E_TMP/start-sparse")" "$E2E_TMP/start-sparse" "$SETTINGS.damaged" || fail "sparse: the damaged copy's start differs"
 entries >"$E2E_TMP/entries-$CASE"
 grep -qx "500,Ann" "$E2E_TMP/entries-$CASE" || fail "sparse: the stored entry was lost"
 grep -q ",Bea\$" "$E2E_TMP/entries-$CASE" || fail "sparse: the new entry is missing"

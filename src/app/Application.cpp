@@ -1,11 +1,14 @@
 #include "Application.h"
 
+#include "dialogs/IniStore.h"
+
 #include <QMessageBox>
 #include <QSocketNotifier>
 
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <new>
 
 namespace parzella {
 
@@ -24,6 +27,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         showError(e);
+    } catch (...) {
+        showUnknownError();
     }
     return false;
 }
@@ -55,7 +60,17 @@ void Application::quitOnTerminate() {
 }
 
 void Application::showError(const std::exception& e) {
-    errorSink(QString::fromUtf8(e.what()));
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        errorSink(QStringLiteral("Parzella ran out of memory; the last action was not completed."));
+    else if (dynamic_cast<const SettingsWriteError*>(&e))
+        errorSink(QString::fromUtf8(e.what()));
+    else
+        errorSink(QStringLiteral("Parzella met an unexpected error; the last action was not completed: %1")
+                      .arg(QString::fromUtf8(e.what())));
+}
+
+void Application::showUnknownError() {
+    errorSink(QStringLiteral("Parzella met an unexpected error; the last action was not completed."));
 }
 
 } // namespace parzella

@@ -11,10 +11,12 @@ public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Every error ends here: a refused write with its own message, anything else with a plain one.
     static void showError(const std::exception& e);
     // SIGTERM and SIGHUP (the session ending, a compositor going away) leave the event loops like a
     // quit, so the program ends through its normal path and writes its settings.
     static void quitOnTerminate();
+    static void showUnknownError();
     // Tests replace the box with a recorder.
     static void (*errorSink)(const QString& message);
 };

@@ -311,7 +311,10 @@ void TMainForm::FormCreate() {
     game_.m.FBackIndex = ((back % 12) + 12) % 12;
     game_.m.FBackOffset = 60 * game_.m.FBackIndex;
     game_.firstGameSetup();
-    move(ini_.ReadInteger("common", "left", 10), ini_.ReadInteger("common", "top", 10));
+    // Bounded so that a stored edge near the end of the integer range cannot overflow the window's
+    // far edge; the stored placement moves the window into the desktop before it is shown.
+    constexpr int far = 1 << 24;
+    move(qBound(-far, ini_.ReadInteger("common", "left", 10), far), qBound(-far, ini_.ReadInteger("common", "top", 10), far));
     tamorinScroll->setScroll(true);
     // The field's first paint draws the new game, once the window is on the screen.
     box->setBeforeFirstPaint([this] { painter_.boxPaint(); });
@@ -592,14 +595,16 @@ void TMainForm::showFreewareDlg() {
     prepareSound();
 }
 void TMainForm::highscoreShowModal(int score, int mode) {
-    // A refused write of the list ends only the dialog's own OK: it is reported, and the command
-    // that showed the list (a game over, a new game, quitting) goes on.
+    // A refused write of the list (or any other failure in it) ends only the dialog's own OK: it is
+    // reported, and the command that showed the list (a game over, a new game, quitting) goes on.
     outline_.hide();
     scheduleOutline();
     try {
         made(HighscoreDlg, this, ini_)->ShowModal(score, mode);
-    } catch (const SettingsWriteError& e) {
+    } catch (const std::exception& e) {
         Application::showError(e);
+    } catch (...) {
+        Application::showUnknownError();
     }
 }
 

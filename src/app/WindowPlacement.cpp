@@ -71,8 +71,12 @@ QPoint WindowPlacement::framePosition(const std::string& stored, const QSize& fr
     const QRect primary = screens.empty() ? QRect(0, 0, 1024, 768) : screens.front();
     const auto pos = storedPosition(stored);
     if (!pos) return centred(frame, primary);
+    // A stored edge near the end of the integer range would overflow the rectangle's far edge; no
+    // desktop reaches that far, so bounding it changes no real place.
+    constexpr int far = 1 << 24;
+    const QPoint bounded(qBound(-far, pos->x(), far), qBound(-far, pos->y(), far));
     // The screen that shows most of the stored place; one unplugged since leaves the place on none.
-    const QRect place(*pos, frame);
+    const QRect place(bounded, frame);
     std::size_t best = 0;
     long long bestArea = 0;
     for (std::size_t i = 0; i < screens.size(); ++i) {

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
             MainForm.FormDestroy();
         } catch (const std::exception& e) {
             Application::showError(e);
+        } catch (...) {
+            Application::showUnknownError();
         }
     }
     return rc;

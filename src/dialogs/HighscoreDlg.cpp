@@ -96,6 +96,9 @@ bool THighscoreDlg::eventFilter(QObject* watched, QEvent* e) {
 
 void THighscoreDlg::ShowModal(int score, int mode) {
     ClearBox->setChecked(false);
+    // Another running copy of the game may have written scores since the list was read.
+    list_.refresh(ini_);
+    showEntries();
     bool entering = false;
     if (mode == 1) {
         if (!list_.offer(score)) return;

@@ -22,6 +22,11 @@ bool IniStore::parseInteger(const std::string& text, std::int32_t& out) {
     return true;
 }
 
+void IniStore::WriteStrings(const std::string& section, const Values& values) {
+    for (const auto& [key, value] : values)
+        WriteString(section, key, value);
+}
+
 std::string IniStore::ReadString(const std::string& section, const std::string& key, const std::string& def) {
     return readValue(section, key).value_or(def);
 }

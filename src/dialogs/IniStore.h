@@ -4,6 +4,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace parzella {
 
@@ -25,6 +27,15 @@ public:
     virtual void WriteString(const std::string& section, const std::string& key, const std::string& value) = 0;
     virtual void DeleteValue(const std::string& section, const std::string& key) = 0;
 
+    // Several values in one write: a store on disk replaces them all at once or none of them.
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    virtual void WriteStrings(const std::string& section, const Values& values);
+
+    // Brackets a read-change-write, so that another running copy of the game cannot write in between.
+    // Nests; a store that nobody else shares does nothing.
+    virtual void beginUpdate() {}
+    virtual void endUpdate() {}
+
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def);
     std::int32_t ReadInteger(const std::string& section, const std::string& key, std::int32_t def);
     bool ReadBool(const std::string& section, const std::string& key, bool def);
@@ -33,6 +44,18 @@ public:
 
     // The whole number a text holds, or false when it holds none (also on overflow of 32 bits).
     static bool parseInteger(const std::string& text, std::int32_t& out);
+};
+
+// Holds a store's update bracket for a scope.
+class IniUpdate {
+public:
+    explicit IniUpdate(IniStore& ini) : ini_(ini) { ini_.beginUpdate(); }
+    ~IniUpdate() { ini_.endUpdate(); }
+    IniUpdate(const IniUpdate&) = delete;
+    IniUpdate& operator=(const IniUpdate&) = delete;
+
+private:
+    IniStore& ini_;
 };
 
 // A store in memory, for tests and for a run whose settings cannot be opened.

@@ -1,13 +1,19 @@
 // The settings file on disk and the window placement value, including damaged and refused files.
 #include "app/ScrollText.h"
+#include "app/IniFile.h"
 #include "app/SettingsStore.h"
 #include "app/WindowPlacement.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QSettings>
 #include <QRandomGenerator>
+#include <QSet>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace parzella;
@@ -23,6 +29,20 @@ class SettingsTest : public QObject {
         QFile f(path());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
+    }
+
+    void refusedWriteOf(const QString& file) {
+        SettingsStore ini(file);
+        QCOMPARE(ini.ReadBool("common", "sound", false), true);
+        try {
+            ini.WriteString("common", "back", "3");
+            QFAIL("the write was not refused");
+        } catch (const SettingsWriteError& e) {
+            const QString msg = QString::fromUtf8(e.what());
+            QVERIFY2(msg.contains(file) && msg.contains(QStringLiteral("back")) && msg.contains(QStringLiteral("\"3\"")),
+                     qPrintable(msg));
+        }
+        QCOMPARE(ini.ReadInteger("common", "back", 0), 0);
     }
 
 private slots:
@@ -111,52 +131,209 @@ private slots:
         QCOMPARE(ini.ReadBool("common", "v", true), flag);
     }
 
-    void damagedFilesGiveDefaultsWithoutACrash_data() {
+    void damagedFilesAreReadAsFarAsTheyCanAndKeptWhole_data() {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("player"); // "player", default "Mr. Brain"
+        QTest::addColumn<bool>("sound");     // "sound", default on
+        QTest::addColumn<int>("back");       // "back", default 0
         QByteArray random(4096, '\0');
         QRandomGenerator gen(1234);
         for (auto& b : random)
             b = static_cast<char>(gen.bounded(256));
-        QTest::newRow("random bytes") << random;
-        QTest::newRow("invalid utf-8") << QByteArray("[common]\nplayer=\xff\xfe\xc3(\nsound=0\n");
-        QTest::newRow("no section header") << QByteArray("sound=0\nback=3\n");
-        QTest::newRow("unterminated quote") << QByteArray("[common]\nplayer=\"abc\nsound=0\n");
-        QTest::newRow("binary zeros") << QByteArray("[common]\n\0\0\0sound=0\n", 19);
+        QTest::newRow("random bytes") << random << "Mr. Brain" << true << 0;
+        QTest::newRow("invalid utf-8") << QByteArray("[common]\nplayer=\xff\xfe(\nsound=0\nback=5\n")
+                                       << QString::fromUtf8("\xEF\xBF\xBD\xEF\xBF\xBD(") << false << 5;
+        QTest::newRow("line without =") << QByteArray("[common]\nsound=0\njunk\nback=3\n") << "Mr. Brain" << false << 3;
+        QTest::newRow("unclosed section") << QByteArray("[common\nsound=0\n[common]\nback=2\n") << "Mr. Brain" << true << 2;
+        QTest::newRow("unterminated quote") << QByteArray("[common]\nback=7\nplayer=\"abc\nsound=0\n")
+                                            << "abc\nsound=0" << true << 7;
+        QTest::newRow("quote open at the end") << QByteArray("[common]\nback=7\nplayer=\"abc") << "abc" << true << 7;
+        QTest::newRow("NUL bytes") << QByteArray("[common]\nback=4\n\0\0\0\nsound=0\n", 27) << "Mr. Brain" << false << 4;
     }
-    void damagedFilesGiveDefaultsWithoutACrash() {
+    void damagedFilesAreReadAsFarAsTheyCanAndKeptWhole() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, player);
+        QFETCH(bool, sound);
+        QFETCH(int, back);
         writeFile(bytes);
         SettingsStore ini(path());
-        const int back = ini.ReadInteger("common", "back", 0);
-        QVERIFY(back >= -2147483647 - 1);
-        const std::string player = ini.ReadString("common", "player", "Mr. Brain");
-        QVERIFY(player.size() < 100000);
-        // The store can still be written afterwards, and what the damaged file held is kept beside it.
-        ini.WriteInteger("common", "back", 4);
-        QCOMPARE(ini.ReadInteger("common", "back", 0), 4);
+        QCOMPARE(QString::fromStdString(ini.ReadString("common", "player", "Mr. Brain")), player);
+        QCOMPARE(ini.ReadBool("common", "sound", true), sound);
+        QCOMPARE(ini.ReadInteger("common", "back", 0), back);
+        // The first write keeps the damaged bytes beside the file, and what could be read stays.
+        ini.WriteInteger("common", "left", 12);
         QFile kept(path() + QStringLiteral(".damaged"));
-        if (kept.exists()) {
-            QVERIFY(kept.open(QIODevice::ReadOnly));
-            QCOMPARE(kept.readAll(), bytes);
+        QVERIFY2(kept.open(QIODevice::ReadOnly), "no damaged copy");
+        QCOMPARE(kept.readAll(), bytes);
+        QCOMPARE(ini.ReadInteger("common", "left", 10), 12);
+        QCOMPARE(QString::fromStdString(ini.ReadString("common", "player", "Mr. Brain")), player);
+        QCOMPARE(ini.ReadBool("common", "sound", true), sound);
+        QCOMPARE(ini.ReadInteger("common", "back", 0), back);
+        // The new file is whole again: a second write keeps no further copy.
+        QVERIFY(QFile::remove(kept.fileName()));
+        ini.WriteInteger("common", "top", 13);
+        QVERIFY(!kept.exists());
+    }
+
+    void aFileBeyondTheCapIsReadToTheCapAndKeptWhole() {
+        // The values before the cap are read; the line the cap cuts is not; the whole file is kept.
+        QByteArray bytes = "[common]\nback=5\nplayer0=15,Bob\nplayer=";
+        bytes += QByteArray(static_cast<qsizetype>(SettingsStore::MaxFileBytes), 'N');
+        bytes += "\nsound=0\n";
+        writeFile(bytes);
+        SettingsStore ini(path());
+        QCOMPARE(ini.ReadInteger("common", "back", 0), 5);
+        QCOMPARE(ini.ReadString("common", "player0", ""), std::string("15,Bob"));
+        QCOMPARE(ini.ReadString("common", "player", "Mr. Brain"), std::string("Mr. Brain"));
+        QCOMPARE(ini.ReadBool("common", "sound", true), true);
+        ini.WriteInteger("common", "back", 6);
+        QFile kept(path() + QStringLiteral(".damaged"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.size(), bytes.size());
+        QVERIFY(kept.readAll() == bytes);
+        QVERIFY(QFileInfo(path()).size() < 100);
+        QCOMPARE(ini.ReadString("common", "player0", ""), std::string("15,Bob"));
+        QCOMPARE(ini.ReadInteger("common", "back", 0), 6);
+    }
+
+    void pathsThatAreNoRegularFileReadAsMissingAndRefuseWrites_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("directory") << "dir";
+        QTest::newRow("link loop") << "loop";
+        QTest::newRow("link to a FIFO") << "fifolink";
+    }
+    void pathsThatAreNoRegularFileReadAsMissingAndRefuseWrites() {
+        QFETCH(QString, kind);
+        QDir().mkpath(QFileInfo(path()).path());
+        const QByteArray p = QFile::encodeName(path());
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(p.constData(), 0600), 0);
+        } else if (kind == QLatin1String("fifolink")) {
+            const QByteArray fifo = p + ".fifo";
+            QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+            QCOMPARE(::symlink(fifo.constData(), p.constData()), 0);
+        } else if (kind == QLatin1String("zero")) {
+            // As root, a private copy of the device: a store that wrongly replaced the file behind the
+            // link would otherwise replace the machine's own /dev/zero.
+            QByteArray zero = "/dev/zero";
+            if (geteuid() == 0) {
+                zero = p + ".zero";
+                QCOMPARE(::mknod(zero.constData(), S_IFCHR | 0666, makedev(1, 5)), 0);
+            }
+            QCOMPARE(::symlink(zero.constData(), p.constData()), 0);
+        } else if (kind == QLatin1String("dir")) {
+            QVERIFY(QDir().mkpath(path()));
+        } else {
+            QCOMPARE(::symlink(p.constData(), p.constData()), 0);
         }
+        struct stat before {};
+        QCOMPARE(::lstat(p.constData(), &before), 0);
+        SettingsStore ini(path());
+        // A blocking open of a FIFO would never return: the test would hang here.
+        QCOMPARE(ini.ReadInteger("common", "back", 7), 7);
+        QCOMPARE(ini.ReadString("common", "player", "Mr. Brain"), std::string("Mr. Brain"));
+        for (int write = 0; write < 2; ++write) {
+            try {
+                if (write == 0)
+                    ini.WriteString("common", "player", "Ann");
+                else
+                    ini.WriteStrings("common", {{"player", "Ann"}, {"player0", "5,Ann"}});
+                QFAIL("the write was not refused");
+            } catch (const SettingsWriteError& e) {
+                const QString msg = QString::fromUtf8(e.what());
+                QVERIFY2(msg.contains(path()) && msg.contains(QStringLiteral("player")) && msg.contains(QStringLiteral("Ann")),
+                         qPrintable(msg));
+            }
+        }
+        ini.DeleteValue("common", "MainFormColor"); // nothing to delete: no error
+        struct stat after {};
+        QCOMPARE(::lstat(p.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+    }
+
+    void aLinkToARegularFileIsFollowedAndStaysALink() {
+        QDir().mkpath(QFileInfo(path()).path());
+        const QString real = dir.path() + QStringLiteral("/real-%1.conf").arg(run);
+        {
+            QFile f(real);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[common]\nback=3\n");
+        }
+        QVERIFY(QFile::link(real, path()));
+        SettingsStore ini(path());
+        QCOMPARE(ini.ReadInteger("common", "back", 0), 3);
+        ini.WriteInteger("common", "back", 9);
+        QVERIFY(QFileInfo(path()).isSymLink());
+        QCOMPARE(SettingsStore(real).ReadInteger("common", "back", 0), 9);
+    }
+
+    void filesReadTheSameAsQtsOwnSettings_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << "Ann";
+        QTest::newRow("commas") << "15,Bob, the builder";
+        QTest::newRow("empty") << "";
+        QTest::newRow("umlauts") << QString::fromUtf8("Jürgen Weiß");
+        QTest::newRow("outside the BMP") << QString::fromUtf8("G-clef \xF0\x9D\x84\x9E");
+        QTest::newRow("leading and trailing blanks") << "  padded  ";
+        QTest::newRow("quotes and backslashes") << "say \"hi\" \\o/";
+        QTest::newRow("semicolon and equals") << "a;b=c";
+        QTest::newRow("at sign") << "@String(x)";
+        QTest::newRow("double at") << "@@";
+        QTest::newRow("control characters") << QString::fromUtf8("tab\there\nline\x01" "1\x7f");
+        QTest::newRow("NUL then digit") << QString(QChar(0)) + QStringLiteral("7");
+        QTest::newRow("placement") << "200,0,1,30,40,574,490";
+    }
+    void filesReadTheSameAsQtsOwnSettings() {
+        // Files written by earlier versions of the game came from QSettings; they read the same, and
+        // files written now read the same in QSettings.
+        QFETCH(QString, value);
+        const QString byQt = path() + QStringLiteral(".qt");
+        {
+            QSettings qt(byQt, QSettings::IniFormat);
+            qt.setValue(QStringLiteral("common/player"), value);
+        }
+        QCOMPARE(QString::fromStdString(SettingsStore(byQt).ReadString("common", "player", "<none>")), value);
+        SettingsStore ours(path());
+        ours.WriteString("common", "player", value.toStdString());
+        QSettings qt(path(), QSettings::IniFormat);
+        QCOMPARE(qt.status(), QSettings::NoError);
+        const QVariant back = qt.value(QStringLiteral("common/player"));
+        const QString text = back.typeId() == QMetaType::QStringList ? back.toStringList().join(QLatin1Char(',')) : back.toString();
+        QCOMPARE(text, value);
+        QCOMPARE(QString::fromStdString(ours.ReadString("common", "player", "<none>")), value);
     }
 
     void refusedWritesNameTheFileAndValue() {
-        if (geteuid() == 0)
-            QSKIP("root writes through read-only permissions; the folder-is-a-file case covers refusals");
         writeFile("[common]\nsound=1\n");
-        QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner));
-        QVERIFY(QFile::setPermissions(QFileInfo(path()).path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        SettingsStore ini(path());
-        bool thrown = false;
-        try {
-            ini.WriteString("common", "back", "3");
-        } catch (const SettingsWriteError& e) {
-            thrown = true;
-            QVERIFY(QString::fromUtf8(e.what()).contains(path()));
+        const QString folder = QFileInfo(path()).path();
+        if (geteuid() != 0) {
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            refusedWriteOf(path());
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            return;
         }
-        QFile::setPermissions(QFileInfo(path()).path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(thrown);
+        // Root writes through permissions: the folder is made read-only by a bind mount in a mount
+        // namespace of a child copy of this test, which then runs the same check.
+        if (qEnvironmentVariableIsSet("PARZELLA_TEST_READ_ONLY")) {
+            refusedWriteOf(qEnvironmentVariable("PARZELLA_TEST_READ_ONLY"));
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PARZELLA_TEST_READ_ONLY"), path());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("unshare"),
+                    {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,ro,bind \"$1\" \"$1\" && exec \"$2\" refusedWritesNameTheFileAndValue"),
+                     QStringLiteral("sh"), folder, QCoreApplication::applicationFilePath()});
+        QVERIFY2(child.waitForFinished(60000), "the read-only child did not finish");
+        const QByteArray out = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+        QVERIFY2(out.contains("PASS   : SettingsTest::refusedWritesNameTheFileAndValue()"), out.constData());
     }
 
     void settingsFolderThatIsAFileRefusesWrites() {
@@ -202,6 +379,48 @@ private slots:
         ini.WriteInteger("common", "back", 3);
         QCOMPARE(ini.ReadString("common", "player0", ""), std::string("15,Bob"));
         QCOMPARE(ini.ReadString("common", "player1", ""), std::string("12,Ann"));
+    }
+
+    void aKillDuringAWriteLeavesTheOldListOrTheNewOneWhole() {
+        // A writer saves the list (one value set per round) over and over; it is killed at random
+        // moments. After every kill the file parses cleanly and all eleven list values and "back"
+        // come from one and the same round.
+        QDir().mkpath(QFileInfo(path()).path());
+        QRandomGenerator gen(20261216);
+        QSet<QString> rounds;
+        for (int kill = 0; kill < 300; ++kill) {
+            QProcess writer;
+            writer.start(QStringLiteral(PARZELLA_LIST_WRITER), {path()});
+            QVERIFY(writer.waitForStarted(30000));
+            // Once this writer has finished a round, it is killed at a random moment of the next ones.
+            QVERIFY(writer.waitForReadyRead(30000));
+            QThread::usleep(gen.bounded(0, 20000));
+            writer.kill();
+            QVERIFY(writer.waitForFinished(30000));
+            QFile f(path());
+            if (!f.exists())
+                continue;
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            const IniFile file = IniFile::parse(bytes);
+            QVERIFY2(!file.damaged(), bytes.left(200).constData());
+            const auto player = file.value(QStringLiteral("common"), QStringLiteral("player"));
+            QVERIFY2(player && player->startsWith(QStringLiteral("run ")), bytes.left(200).constData());
+            const QString n = player->mid(4);
+            // "back" is written after the list: it names this round or the one before.
+            const auto back = file.value(QStringLiteral("common"), QStringLiteral("back"));
+            if (back)
+                QVERIFY2(*back == n || back->toInt() + 1 == n.toInt(), bytes.left(200).constData());
+            for (int i = 0; i < 10; ++i)
+                QCOMPARE(file.value(QStringLiteral("common"), QStringLiteral("player%1").arg(i)),
+                         std::optional<QString>(n + QStringLiteral(",run ") + n));
+            rounds.insert(n);
+        }
+        QVERIFY2(rounds.size() >= 20, qPrintable(QStringLiteral("only %1 rounds written: the kills did not land in writes").arg(rounds.size())));
+        QVERIFY(!QFileInfo::exists(path() + QStringLiteral(".damaged")));
+        // The next write clears away what killed writes left behind.
+        SettingsStore(path()).WriteInteger("common", "left", 1);
+        QCOMPARE(QDir(QFileInfo(path()).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("V2.conf")});
     }
 
     void deleteRemovesOnlyExistingValues() {
@@ -251,6 +470,23 @@ private slots:
         QFETCH(QRect, rect);
         QFETCH(QPoint, expected);
         QCOMPARE(WindowPlacement::clampIntoDesktop(rect, QRect(0, 0, 1024, 768)), expected);
+    }
+
+    void storedPlaceOpensInsideTheDesktop_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("expected");
+        // A window of 530 x 440 on a desktop of 1024 x 768.
+        QTest::newRow("stored place") << "200,0,1,30,40,574,490" << QPoint(30, 40);
+        QTest::newRow("unusable: centred") << "201,0,1,30,40,574,490" << QPoint(247, 164);
+        QTest::newRow("left edge at the top of the range") << "200,0,1,2147483647,2147483647,0,0" << QPoint(494, 328);
+        QTest::newRow("left edge just below 2^31") << "200,0,1,2147483200,40,0,0" << QPoint(494, 40);
+        QTest::newRow("left edge at the bottom of the range") << "200,0,1,-2147483648,-2147483648,0,0" << QPoint(0, 0);
+    }
+    void storedPlaceOpensInsideTheDesktop() {
+        QFETCH(QString, text);
+        QFETCH(QPoint, expected);
+        const QRect desktop(0, 0, 1024, 768);
+        QCOMPARE(WindowPlacement::framePosition(text.toStdString(), QSize(530, 440), {desktop}, {desktop}), expected);
     }
 
     void placementTextHasSevenFieldsWithTag() {

@@ -280,7 +280,8 @@ private slots:
         QCOMPARE(text(dlg, QStringLiteral("pla1")), QString());
         QCOMPARE(text(dlg, QStringLiteral("pla2")), QStringLiteral("Mr. Brain"));
         QCOMPARE(text(dlg, QStringLiteral("sco2")), QStringLiteral("0"));
-        QCOMPARE(text(dlg, QStringLiteral("pla3")).size(), qsizetype(huge.size()));
+        // A stored name longer than the name box takes is cut to what it takes.
+        QCOMPARE(text(dlg, QStringLiteral("pla3")).size(), qsizetype(HighscoreList::MaxNameLength));
         QVERIFY(showModalWith(dlg, 0, 0, [&] {
             QVERIFY(!dlg.grab().isNull());
             dlg.reject();

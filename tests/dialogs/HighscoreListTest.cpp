@@ -183,16 +183,34 @@ TEST(HighscoreList, EmptyStoreGivesTenEmptyEntriesAndTheDefaultName) {
     EXPECT_EQ(list.FNewRank, -1);
 }
 
-TEST(HighscoreList, AOneMegabyteNameLoadsWhole) {
-    MemoryIniStore ini;
-    const std::string huge(1 << 20, 'x');
-    ini.values[key(0)] = "42," + huge;
-    ini.values["common/player"] = huge;
-    HighscoreList list;
-    list.load(ini);
-    EXPECT_EQ(list.FNames[0], huge);
-    EXPECT_EQ(list.FScores[0], 42);
-    EXPECT_EQ(list.FPlayer, huge);
+TEST(HighscoreList, StoredNamesAreCutToWhatTheNameBoxTakes) {
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::string expected;
+    };
+    const std::string limit(HighscoreList::MaxNameLength, 'x');
+    const std::string euro = "\xE2\x82\xAC";      // one UTF-16 unit
+    const std::string clef = "\xF0\x9D\x84\x9E"; // two UTF-16 units
+    const std::vector<Case> cases = {
+        {"exactly the limit", limit, limit},
+        {"one megabyte", std::string(1 << 20, 'x'), limit},
+        {"three-byte characters count once", std::string(limit.size() - 1, 'x') + euro + "yz",
+         std::string(limit.size() - 1, 'x') + euro},
+        {"a pair is never split", std::string(limit.size() - 1, 'x') + clef, std::string(limit.size() - 1, 'x')},
+        {"short names stay", "Jürgen Weiß", "Jürgen Weiß"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryIniStore ini;
+        ini.values[key(0)] = "42," + c.stored;
+        ini.values["common/player"] = c.stored;
+        HighscoreList list;
+        list.load(ini);
+        EXPECT_EQ(list.FNames[0], c.expected);
+        EXPECT_EQ(list.FScores[0], 42);
+        EXPECT_EQ(list.FPlayer, c.expected);
+    }
 }
 
 // The eleven values OK writes, in the order written.

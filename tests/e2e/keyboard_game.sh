@@ -85,8 +85,8 @@ drop_and_check 16 8
 
 # P pauses: the board and the outline are gone; P again brings the board back.
 keys p
-e2e_shot "$E2E_TMP/paused.png"
-tile_inside "$E2E_TMP/paused.png" 10 8 && fail "the board still shows while paused"
+board_hidden() { e2e_shot "$E2E_TMP/paused.png" && ! tile_inside "$E2E_TMP/paused.png" 10 8; }
+e2e_poll 10 board_hidden || fail "the board still shows while paused"
 for dx in -1 0 1; do
   for dy in -1 0 1; do
     is_outline "$E2E_TMP/paused.png" $(($(cx $((16 + dx))) + 1)) $(($(cy $((8 + dy))) + 1)) &&
@@ -94,8 +94,8 @@ for dx in -1 0 1; do
   done
 done
 keys p
-e2e_shot "$E2E_TMP/resumed.png"
-tile_inside "$E2E_TMP/resumed.png" 10 8 || fail "P did not resume the game"
+board_shown() { e2e_shot "$E2E_TMP/resumed.png" && tile_inside "$E2E_TMP/resumed.png" 10 8; }
+e2e_poll 10 board_shown || fail "P did not resume the game"
 
 # Ctrl+Q asks as the close box does; with points the best scores take a name.
 xdotool windowactivate --sync "$main" key ctrl+q

@@ -22,6 +22,9 @@
 
 LATENCY_CASES=(
     "turn (clockwise button)|button:488,168|430,61,60,60|-"
+    # The board target: the first arrow shows it at the centre (10, 8), then it steps to (11, 8) and
+    # back; its outline covers columns 9 to 12 of rows 7 to 9 on the way.
+    "move the board target (arrow keys)|key:Right/Left|180,191,80,60|xdotool windowactivate --sync \"\$MAIN\""
 )
 LATENCY_RUNS=${LATENCY_RUNS:-5}
 LAG=$BUILD/bench/inputlag

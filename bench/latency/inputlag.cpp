@@ -5,7 +5,9 @@
 //
 //   WINDOW   the X window id (decimal or 0x...)
 //   INPUT    button:X,Y   press and release the left button at X,Y of the window
-//            key:NAME     press and release the key of that keysym name (the window must have the focus)
+//            key:NAME     press and release the key of that keysym name (the window must have the focus);
+//                         key:A/B/... takes the keys in turn, one per input (e.g. Right/Left for a
+//                         target that must move back and forth to change the same region every time)
 //   REGION   X,Y,W,H of the window: damage that meets it ends a measurement
 //   WAIT     seconds to wait before each input; one input per WAIT
 //
@@ -51,7 +53,7 @@ std::optional<Rect> parseRect(const char* s) {
 struct Input {
     bool key = false;
     int x = 0, y = 0;
-    std::string keyName;
+    std::vector<std::string> keyNames;
 };
 
 std::optional<Input> parseInput(const char* s) {
@@ -59,7 +61,14 @@ std::optional<Input> parseInput(const char* s) {
     if (std::strncmp(s, "button:", 7) == 0 && std::sscanf(s + 7, "%d,%d", &in.x, &in.y) == 2) return in;
     if (std::strncmp(s, "key:", 4) == 0 && s[4] != '\0') {
         in.key = true;
-        in.keyName = s + 4;
+        std::string names = s + 4;
+        for (std::size_t from = 0;;) {
+            const std::size_t slash = names.find('/', from);
+            in.keyNames.push_back(names.substr(from, slash - from));
+            if (in.keyNames.back().empty()) return std::nullopt;
+            if (slash == std::string::npos) break;
+            from = slash + 1;
+        }
         return in;
     }
     return std::nullopt;
@@ -141,14 +150,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "inputlag: the X server lacks DAMAGE or XTEST\n");
         return 2;
     }
-    KeyCode keycode = 0;
-    if (input->key) {
-        const KeySym sym = XStringToKeysym(input->keyName.c_str());
-        keycode = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
+    std::vector<KeyCode> keycodes;
+    for (const std::string& name : input->keyNames) {
+        const KeySym sym = XStringToKeysym(name.c_str());
+        const KeyCode keycode = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
         if (keycode == 0) {
-            std::fprintf(stderr, "inputlag: no key %s\n", input->keyName.c_str());
+            std::fprintf(stderr, "inputlag: no key %s\n", name.c_str());
             return 2;
         }
+        keycodes.push_back(keycode);
     }
     int status = 0;
     {
@@ -167,6 +177,7 @@ int main(int argc, char** argv) {
             watcher.drain();
             const auto start = Clock::now();
             if (input->key) {
+                const KeyCode keycode = keycodes[static_cast<std::size_t>(i - at - 3) % keycodes.size()];
                 XTestFakeKeyEvent(d, keycode, True, CurrentTime);
                 XTestFakeKeyEvent(d, keycode, False, CurrentTime);
             } else {

@@ -49,6 +49,7 @@ void Application::quitOnTerminate() {
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char b = 0;
         [[maybe_unused]] const auto n = ::read(signalPipe[0], &b, 1);
+        terminating_ = true;
         QCoreApplication::exit(0);
     });
     struct sigaction sa {};

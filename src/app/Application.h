@@ -16,9 +16,14 @@ public:
     // SIGTERM and SIGHUP (the session ending, a compositor going away) leave the event loops like a
     // quit, so the program ends through its normal path and writes its settings.
     static void quitOnTerminate();
+    // Whether such a signal has come: the dialogs it closed must not start anything new.
+    static bool terminating() { return terminating_; }
     static void showUnknownError();
     // Tests replace the box with a recorder.
     static void (*errorSink)(const QString& message);
+
+private:
+    static inline bool terminating_ = false;
 };
 
 } // namespace parzella

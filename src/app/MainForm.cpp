@@ -591,8 +591,9 @@ void TMainForm::showGameOverDlg() {
 void TMainForm::showFreewareDlg() {
     execDialog(made(FreewareDlg, this));
     // The greeting is gone and play can begin: the sound side readies itself meanwhile. (While the
-    // greeting is up the game keeps to the memory of a silent start.)
-    prepareSound();
+    // greeting is up the game keeps to the memory of a silent start.) A greeting closed by SIGTERM
+    // ends the game instead: readying sound then would only hold up the exit.
+    if (!Application::terminating()) prepareSound();
 }
 void TMainForm::highscoreShowModal(int score, int mode) {
     // A refused write of the list (or any other failure in it) ends only the dialog's own OK: it is

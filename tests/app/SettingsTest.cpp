@@ -388,7 +388,11 @@ private slots:
         QDir().mkpath(QFileInfo(path()).path());
         QRandomGenerator gen(20261216);
         QSet<QString> rounds;
-        for (int kill = 0; kill < 300; ++kill) {
+        // Three hundred kills; the sanitizer build, where each writer takes about a second to start,
+        // sets fewer through PARZELLA_KILLS.
+        const int kills = qEnvironmentVariableIsSet("PARZELLA_KILLS") ? qEnvironmentVariableIntValue("PARZELLA_KILLS") : 300;
+        QVERIFY(kills > 0);
+        for (int kill = 0; kill < kills; ++kill) {
             QProcess writer;
             writer.start(QStringLiteral(PARZELLA_LIST_WRITER), {path()});
             QVERIFY(writer.waitForStarted(30000));

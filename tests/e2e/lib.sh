@@ -20,10 +20,16 @@ fail() {
   exit 1
 }
 
+e2e_pid_gone() { ! kill -0 "$1" 2>/dev/null; }
+
 e2e_cleanup() {
   local p
   for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null; done
-  for p in "${E2E_PIDS[@]}"; do wait "$p" 2>/dev/null; done
+  # The game ends through its own quit path on SIGTERM; one that is stuck must not hang the test.
+  for p in "${E2E_PIDS[@]}"; do
+    e2e_poll 10 e2e_pid_gone "$p" || kill -KILL "$p" 2>/dev/null
+    wait "$p" 2>/dev/null
+  done
   [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
 }
 

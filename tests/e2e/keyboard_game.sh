@@ -39,6 +39,8 @@ is_outline() {
 }
 
 stones=0
+# A board cell known to hold a stone (pieces are random: the centre of a drop may stay open).
+stone_cell=
 drop_and_check() {
   local c=$1 r=$2 shot=$E2E_TMP/drop$1.png piece dx dy k
   e2e_shot "$E2E_TMP/before$1.png"
@@ -50,6 +52,7 @@ drop_and_check() {
       k=$((3 * (dx + 1) + (dy + 1)))
       if [ "${piece:$k:1}" = X ]; then
         stones=$((stones + 1))
+        stone_cell="$((c + dx)) $((r + dy))"
         tile_inside "$shot" $((c + dx)) $((r + dy)) || fail "no stone at ($((c + dx)),$((r + dy))) after Enter on ($c,$r)"
       else
         tile_inside "$shot" $((c + dx)) $((r + dy)) && fail "a stone at ($((c + dx)),$((r + dy))) that the piece did not have"
@@ -85,7 +88,8 @@ drop_and_check 16 8
 
 # P pauses: the board and the outline are gone; P again brings the board back.
 keys p
-board_hidden() { e2e_shot "$E2E_TMP/paused.png" && ! tile_inside "$E2E_TMP/paused.png" 10 8; }
+# shellcheck disable=SC2086 # stone_cell is two numbers
+board_hidden() { e2e_shot "$E2E_TMP/paused.png" && ! tile_inside "$E2E_TMP/paused.png" $stone_cell; }
 e2e_poll 10 board_hidden || fail "the board still shows while paused"
 for dx in -1 0 1; do
   for dy in -1 0 1; do
@@ -94,7 +98,8 @@ for dx in -1 0 1; do
   done
 done
 keys p
-board_shown() { e2e_shot "$E2E_TMP/resumed.png" && tile_inside "$E2E_TMP/resumed.png" 10 8; }
+# shellcheck disable=SC2086
+board_shown() { e2e_shot "$E2E_TMP/resumed.png" && tile_inside "$E2E_TMP/resumed.png" $stone_cell; }
 e2e_poll 10 board_shown || fail "P did not resume the game"
 
 # Ctrl+Q asks as the close box does; with points the best scores take a name.

@@ -4,11 +4,18 @@
 # Widgets window of the same size that repaints the same region on the same input), in the same run.
 # The game plays its cues into a private PulseAudio server's null sink.
 #
-# Each case is one line of LATENCY_CASES: "name|input|region|press":
-#   input   what inputlag sends: button:X,Y (a click at X,Y of the window) or key:NAME
+# Each case is one line of LATENCY_CASES: "name|input|region|press|goal":
+#   input   what inputlag sends: button:X,Y (a click at X,Y of the window, press and release at
+#           once), button:X,Y,MS (the button held MS milliseconds, timed from the release) or key:NAME
 #   region  X,Y,W,H of the window that must change (the floor repaints the same)
 #   press   a shell command run once before the case, with MAIN set to the game's window (e.g. to
 #           give the window the focus for a key), or "-"
+#   goal    the most the game may take as a multiple of the floor, or "-" for a figure shown for
+#           reference only
+#
+# A turn button acts when it is let go, as the floor does, so a player's click (held 80 ms) is timed
+# from the release. The click with no hold at all is shown beside it: there the button's own pressed
+# look, which a player sees during the hold, is drawn and sent to the screen before the turn.
 # A new case is one more line; its rows appear in the table by themselves.
 #
 # Each case is measured LATENCY_RUNS times (default 5), each time in a freshly started game:
@@ -21,10 +28,11 @@
 # server) against a rested one, with the game's sound side driven by tests/sound/speak.
 
 LATENCY_CASES=(
-    "turn (clockwise button)|button:488,168|430,61,60,60|-"
+    "turn (clockwise button, a player's click)|button:488,168,80|430,61,60,60|-|1.5"
+    "turn (clockwise button, pressed and released at once)|button:488,168|430,61,60,60|-|-"
     # The board target: the first arrow shows it at the centre (10, 8), then it steps to (11, 8) and
     # back; its outline covers columns 9 to 12 of rows 7 to 9 on the way.
-    "move the board target (arrow keys)|key:Right/Left|180,191,80,60|xdotool windowactivate --sync \"\$MAIN\""
+    "move the board target (arrow keys)|key:Right/Left|180,191,80,60|xdotool windowactivate --sync \"\$MAIN\"|1.5"
 )
 LATENCY_RUNS=${LATENCY_RUNS:-5}
 LAG=$BUILD/bench/inputlag
@@ -130,13 +138,13 @@ device_rest_cpu() {
 }
 
 input_to_screen() {
-    local pulse entry name input region press dir run kind line which g f gm fm gp fp r status=0
+    local pulse entry name input region press goal dir run kind line which g f gm gp r status=0
     pulse=$BENCH_TMP/pulse
     bash "$PULSE_HELPER" start "$pulse" $$ >"$BENCH_TMP/pulse.env" || { echo "no PulseAudio server" >&2; return 1; }
     while IFS= read -r line; do export "${line?}"; done <"$BENCH_TMP/pulse.env"
     export SDL_AUDIODRIVER=pulseaudio
     for entry in "${LATENCY_CASES[@]}"; do
-        IFS='|' read -r name input region press <<<"$entry"
+        IFS='|' read -r name input region press goal <<<"$entry"
         echo "== input to screen, $name: $LATENCY_RUNS runs of game and floor, PulseAudio null sink"
         dir=$(mktemp -d "$BENCH_TMP/lag.XXXXXX")
         for run in $(seq 1 "$LATENCY_RUNS"); do
@@ -154,7 +162,8 @@ input_to_screen() {
                 r=$(ratio "$g" "$f")
                 row "input to screen, $name: $which ($stat)" "$(fmt "$g" 1) ms" \
                     "$(minmax <"$dir/game.$which") ms ($(grep -c '' "$dir/game.$which") inputs)" \
-                    "$(fmt "$f" 1) ms (empty Qt window)" "$r" "≤ 1.5 × floor: $(verdict "$r" 1.5)"
+                    "$(fmt "$f" 1) ms (empty Qt window)" "$r" \
+                    "$([ "$goal" = - ] && echo "— (reference)" || echo "≤ $goal × floor: $(verdict "$r" "$goal")")"
             done
         done
         gm=$(median <"$dir/game.gap"); gp=$(sort -g "$dir/game.gap" | tail -n 1)

@@ -4,7 +4,9 @@
 //   inputlag [--gaps REGION SECONDS] WINDOW INPUT REGION WAIT...
 //
 //   WINDOW   the X window id (decimal or 0x...)
-//   INPUT    button:X,Y   press and release the left button at X,Y of the window
+//   INPUT    button:X,Y   press and release the left button at X,Y of the window at once
+//            button:X,Y,MS  press it, hold it MS milliseconds as a player's click does, release it,
+//                         and time from the release (a tool button acts on the release)
 //            key:NAME     press and release the key of that keysym name (the window must have the focus);
 //                         key:A/B/... takes the keys in turn, one per input (e.g. Right/Left for a
 //                         target that must move back and forth to change the same region every time)
@@ -53,12 +55,17 @@ std::optional<Rect> parseRect(const char* s) {
 struct Input {
     bool key = false;
     int x = 0, y = 0;
+    int holdMs = 0;
     std::vector<std::string> keyNames;
 };
 
 std::optional<Input> parseInput(const char* s) {
     Input in;
-    if (std::strncmp(s, "button:", 7) == 0 && std::sscanf(s + 7, "%d,%d", &in.x, &in.y) == 2) return in;
+    if (std::strncmp(s, "button:", 7) == 0) {
+        const int n = std::sscanf(s + 7, "%d,%d,%d", &in.x, &in.y, &in.holdMs);
+        if (n == 2 || (n == 3 && in.holdMs > 0)) return in;
+        return std::nullopt;
+    }
     if (std::strncmp(s, "key:", 4) == 0 && s[4] != '\0') {
         in.key = true;
         std::string names = s + 4;
@@ -174,6 +181,12 @@ int main(int argc, char** argv) {
                 XSync(d, False);
                 std::this_thread::sleep_for(std::chrono::milliseconds(60));
             }
+            if (!input->key && input->holdMs > 0) {
+                // What the press itself shows (the button going down) is not the answer.
+                XTestFakeButtonEvent(d, 1, True, CurrentTime);
+                XFlush(d);
+                std::this_thread::sleep_for(std::chrono::milliseconds(input->holdMs));
+            }
             watcher.drain();
             const auto start = Clock::now();
             if (input->key) {
@@ -181,7 +194,7 @@ int main(int argc, char** argv) {
                 XTestFakeKeyEvent(d, keycode, True, CurrentTime);
                 XTestFakeKeyEvent(d, keycode, False, CurrentTime);
             } else {
-                XTestFakeButtonEvent(d, 1, True, CurrentTime);
+                if (input->holdMs == 0) XTestFakeButtonEvent(d, 1, True, CurrentTime);
                 XTestFakeButtonEvent(d, 1, False, CurrentTime);
             }
             XFlush(d);

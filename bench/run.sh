@@ -19,6 +19,13 @@
 # part out.
 set -uo pipefail
 
+# A desktop session has a session bus. Without one, the sound library's start forks a bus launcher,
+# and after that fork the game's first write to each page of its memory copies the page: the first
+# turn after start paid about 0.6 ms for it. Measure game and floor as on a desktop.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- bash "$0" "$@"
+fi
+
 BUILD=$(cd "${1:-build}" && pwd) || exit 2
 HERE=$(cd "$(dirname "$0")" && pwd)
 RUNS=${RUNS:-10}

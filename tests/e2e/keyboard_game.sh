@@ -87,6 +87,7 @@ keys Right Right Right Right Right Right Right Right Right Right Right Right
 drop_and_check 16 8
 
 # P pauses: the board and the outline are gone; P again brings the board back.
+[ -n "$stone_cell" ] || fail "no drop placed a stone"
 keys p
 # shellcheck disable=SC2086 # stone_cell is two numbers
 board_hidden() { e2e_shot "$E2E_TMP/paused.png" && ! tile_inside "$E2E_TMP/paused.png" $stone_cell; }

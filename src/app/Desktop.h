@@ -21,6 +21,9 @@ std::unique_ptr<ScreenOutlines> openScreenOutlines();
 // The window manager's frame around the window, in logical pixels, asked for before the window is
 // first shown (waiting up to waitMs for the answer); nothing when the window system does not tell.
 std::optional<QMargins> frameMarginsBeforeShow(QWidget* window, int waitMs);
+// Puts the question ahead of time, so the window manager answers while the window is still being
+// built and frameMarginsBeforeShow finds the answer waiting. The window is created on the server.
+void askFrameMarginsEarly(QWidget* window);
 
 // Whether the game can place its own windows on the screen.
 bool placesWindows();

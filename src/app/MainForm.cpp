@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <system_error>
 
 namespace parzella {
 
@@ -46,6 +48,19 @@ QImage loadSheet(const QString& path, int w, int h) {
         img.fill(QColor(96, 96, 96));
     }
     return img;
+}
+
+std::future<FieldPainter::Art> startPreparingArt() {
+    const auto prepare = [] {
+        return FieldPainter::prepareArt(loadSheet(QStringLiteral(":/art/backgrounds.png"), 720, 60),
+                                        loadSheet(QStringLiteral(":/art/cells.png"), 320, 20));
+    };
+    try {
+        return std::async(std::launch::async, prepare);
+    } catch (const std::system_error&) {
+        // No thread to be had: the art is made when it is needed, on this one.
+        return std::async(std::launch::deferred, prepare);
+    }
 }
 
 // The sound switch shows its loudspeaker at the right with a margin of 3 pixels, not centred.
@@ -118,14 +133,19 @@ void setHint(QWidget* w, const QString& hint) {
 TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ini_(ini), random_(seed), game_(*this, random_),
-      painter_(game_.m, loadSheet(QStringLiteral(":/art/backgrounds.png"), 720, 60),
-               loadSheet(QStringLiteral(":/art/cells.png"), 320, 20)),
-      effects_(game_.m, painter_) {
+      ini_(ini), random_(seed), game_(*this, random_), painter_(game_.m), effects_(game_.m, painter_) {
+    // The field's art is read and made ready on a second thread while the controls are built.
+    std::future<FieldPainter::Art> art = startPreparingArt();
     setObjectName(QStringLiteral("MainForm"));
     setFont(uiFont());
     setWindowIcon(pictureIcon(QStringLiteral(":/icons/parzella-32.png")));
+    // The window manager works out the frame while the controls are built. A window that can be
+    // resized gets another frame (openbox adds a grip below), so the size is fixed first: tool bar,
+    // field and banner line, as the controls are laid out below.
+    setFixedSize(520, 31 + 360 + 15);
+    desktop::askFrameMarginsEarly(this);
     createControls();
+    painter_.adopt(art.get());
     // A coarse timer may fire up to 5 % early, and every tick restarts it: the clock would run fast.
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(100);

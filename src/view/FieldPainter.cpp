@@ -17,10 +17,24 @@ constexpr QRgb Red = 0xffff0000;
 const QRect PreviewRect(440, 40, 60, 60);
 } // namespace
 
+FieldPainter::Art FieldPainter::prepareArt(const QImage& backgrounds, const QImage& cells) {
+    Art art{backgrounds.convertToFormat(QImage::Format_RGB32), cells.convertToFormat(QImage::Format_RGB32),
+            QImage(Width, Height, QImage::Format_RGB32)};
+    art.canvas.fill(Qt::black);
+    return art;
+}
+
 FieldPainter::FieldPainter(const GameModel& model, const QImage& backgrounds, const QImage& cells)
-    : m_(model), back_(backgrounds.convertToFormat(QImage::Format_RGB32)),
-      cells_(cells.convertToFormat(QImage::Format_RGB32)), canvas_(Width, Height, QImage::Format_RGB32) {
-    canvas_.fill(Qt::black);
+    : m_(model) {
+    adopt(prepareArt(backgrounds, cells));
+}
+
+FieldPainter::FieldPainter(const GameModel& model) : m_(model) {}
+
+void FieldPainter::adopt(Art art) {
+    back_ = std::move(art.backgrounds);
+    cells_ = std::move(art.cells);
+    canvas_ = std::move(art.canvas);
     // The canvas is never shared, so its pixels stay where they are.
     pixels_ = canvas_.bits();
     stride_ = canvas_.bytesPerLine();

@@ -15,7 +15,19 @@ public:
     static constexpr int Width = 520;
     static constexpr int Height = 360;
 
+    // The two sheets in the painter's pixel format and a black canvas, made ready on any thread.
+    struct Art {
+        QImage backgrounds;
+        QImage cells;
+        QImage canvas;
+    };
+    static Art prepareArt(const QImage& backgrounds, const QImage& cells);
+
     FieldPainter(const GameModel& model, const QImage& backgrounds, const QImage& cells);
+    // Without art until adopt() is called: nothing may be painted before then. The canvas keeps its
+    // identity, so a reference to it taken before stays good.
+    explicit FieldPainter(const GameModel& model);
+    void adopt(Art art);
 
     QImage& canvas() { return canvas_; }
     const QImage& canvas() const { return canvas_; }

@@ -11,6 +11,8 @@ std::unique_ptr<ScreenOutlines> openScreenOutlines() {
     return nullptr;
 }
 
+void askFrameMarginsEarly(QWidget*) {}
+
 std::optional<QMargins> frameMarginsBeforeShow(QWidget*, int) {
     return std::nullopt;
 }

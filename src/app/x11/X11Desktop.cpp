@@ -118,16 +118,20 @@ std::unique_ptr<ScreenOutlines> openScreenOutlines() {
     return std::make_unique<X11ScreenOutlines>(dpy, root, stipple, gc);
 }
 
-std::optional<QMargins> frameMarginsBeforeShow(QWidget* window, int waitMs) {
-    Display* dpy = x11Display();
-    if (!dpy || !window || waitMs <= 0) return std::nullopt;
-    const Window root = DefaultRootWindow(dpy);
-    const Atom request = XInternAtom(dpy, "_NET_REQUEST_FRAME_EXTENTS", False);
-    const Atom extents = XInternAtom(dpy, "_NET_FRAME_EXTENTS", False);
-    // Without a window manager that answers, there is no frame to wait for.
-    if (!supported(dpy, root, request)) return std::nullopt;
+namespace {
+
+// The server window that was asked about: the window manager's answer stays on it (a window that
+// is made anew on the server must be asked again).
+const char* const FrameAsked = "parzellaFrameAsked";
+
+// Sends the request for the window's frame; false when no window manager answers such requests.
+bool askFrame(Display* dpy, QWidget* window) {
     // The window exists on the server from here on, with the decorations its flags ask for.
     const Window win = static_cast<Window>(window->winId());
+    if (window->property(FrameAsked).toULongLong() == win) return true;
+    const Window root = DefaultRootWindow(dpy);
+    const Atom request = XInternAtom(dpy, "_NET_REQUEST_FRAME_EXTENTS", False);
+    if (!supported(dpy, root, request)) return false;
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.display = dpy;
@@ -136,6 +140,23 @@ std::optional<QMargins> frameMarginsBeforeShow(QWidget* window, int waitMs) {
     e.xclient.format = 32;
     XSendEvent(dpy, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &e);
     XFlush(dpy);
+    window->setProperty(FrameAsked, QVariant::fromValue<qulonglong>(win));
+    return true;
+}
+
+} // namespace
+
+void askFrameMarginsEarly(QWidget* window) {
+    if (Display* dpy = x11Display(); dpy && window) askFrame(dpy, window);
+}
+
+std::optional<QMargins> frameMarginsBeforeShow(QWidget* window, int waitMs) {
+    Display* dpy = x11Display();
+    if (!dpy || !window || waitMs <= 0) return std::nullopt;
+    // Without a window manager that answers, there is no frame to wait for.
+    if (!askFrame(dpy, window)) return std::nullopt;
+    const Window win = static_cast<Window>(window->winId());
+    const Atom extents = XInternAtom(dpy, "_NET_FRAME_EXTENTS", False);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     while (true) {
         if (auto m = readExtents(dpy, win, extents)) {

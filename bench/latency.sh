@@ -11,7 +11,8 @@
 #   press   a shell command run once before the case, with MAIN set to the game's window (e.g. to
 #           give the window the focus for a key), or "-"
 #   goal    the most the game may take as a multiple of the floor, or "-" for a figure shown for
-#           reference only
+#           reference only; it holds for the medians and for the 90th percentile of warm inputs (of 5
+#           first and 15 quiet inputs, the 90th percentile is about the worst one, shown without a goal)
 #
 # A turn button acts when it is let go, as the floor does, so a player's click (held 80 ms) is timed
 # from the release. The click with no hold at all is shown beside it: there the button's own pressed
@@ -163,7 +164,9 @@ input_to_screen() {
                 row "input to screen, $name: $which ($stat)" "$(fmt "$g" 1) ms" \
                     "$(minmax <"$dir/game.$which") ms ($(grep -c '' "$dir/game.$which") inputs)" \
                     "$(fmt "$f" 1) ms (empty Qt window)" "$r" \
-                    "$([ "$goal" = - ] && echo "— (reference)" || echo "≤ $goal × floor: $(verdict "$r" "$goal")")"
+                    "$(if [ "$goal" = - ]; then echo "— (reference)"
+                    elif [ "$stat" = p90 ] && [ "$which" != warm ]; then echo "— (shown)"
+                    else echo "≤ $goal × floor: $(verdict "$r" "$goal")"; fi)"
             done
         done
         gm=$(median <"$dir/game.gap"); gp=$(sort -g "$dir/game.gap" | tail -n 1)

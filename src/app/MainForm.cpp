@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Desktop.h"
+#include "HaloLabel.h"
 #include "PaintBox.h"
 #include "ScrollText.h"
 #include "WindowPlacement.h"
@@ -212,14 +213,19 @@ void TMainForm::createControls() {
         if (box->isVisible() && !box->drawingFirstCanvas()) box->repaint(r);
     });
 
-    Pausentext = new QLabel(QStringLiteral("Spiel angehalten! Linke Maustaste zum weitermachen."), this);
+    Pausentext = new HaloLabel(QStringLiteral("Spiel angehalten! Linke Maustaste zum weitermachen."), this);
     Pausentext->setObjectName(QStringLiteral("Pausentext"));
     Pausentext->setGeometry(140, 162, 209, 77);
     Pausentext->setAlignment(Qt::AlignCenter);
     Pausentext->setWordWrap(true);
     Pausentext->setAttribute(Qt::WA_TranslucentBackground);
     Pausentext->setFont(arialFont(19, true));
-    Pausentext->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    {
+        // White over the hidden board's pattern, with a dark rim where the pattern is light.
+        QPalette white = Pausentext->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        Pausentext->setPalette(white);
+    }
     Pausentext->hide();
     Pausentext->installEventFilter(this);
 

@@ -10,6 +10,11 @@ namespace parzella {
 
 ScrollText::ScrollText(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Light yellow on black, whatever the desktop's colours.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    colours.setColor(QPalette::WindowText, QColor(255, 255, 128));
+    setPalette(colours);
     timer_.setInterval(100);
     connect(&timer_, &QTimer::timeout, this, &ScrollText::advance);
 }
@@ -28,15 +33,15 @@ void ScrollText::renderLine() const {
     const qreal dpr = devicePixelRatioF();
     line_ = QPixmap(QSize(std::max(textWidth_, 1), std::max(fm.height(), 1)) * dpr);
     line_.setDevicePixelRatio(dpr);
-    line_.fill(Qt::black);
+    line_.fill(palette().color(QPalette::Window));
     QPainter p(&line_);
-    p.setPen(QColor(255, 255, 128));
+    p.setPen(palette().color(QPalette::WindowText));
     p.setFont(font());
     p.drawText(0, fm.ascent(), text_);
 }
 
 void ScrollText::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange) line_ = QPixmap();
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange) line_ = QPixmap();
     QWidget::changeEvent(e);
 }
 
@@ -68,7 +73,7 @@ void ScrollText::advance() {
 
 void ScrollText::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect(), palette().color(QPalette::Window));
     // Centred vertically, or at the top when the line is higher than the banner.
     const int left = textLeft();
     const int h = QFontMetrics(font()).height();

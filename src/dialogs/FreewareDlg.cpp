@@ -1,5 +1,6 @@
 #include "FreewareDlg.h"
 
+#include "Contrast.h"
 #include "Fonts.h"
 #include "LinkLabel.h"
 #include "MakerInfo.h"
@@ -62,9 +63,7 @@ TFreewareDlg::TFreewareDlg(QWidget* mainForm) : GameDialog(mainForm, 385, 473) {
     progname->setGeometry(52, 16, 321, 21);
     progname->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     progname->setFont(uiFont(13, true));
-    QPalette red = progname->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    progname->setPalette(red);
+    ReadableText::keep(progname, QPalette::WindowText, QPalette::Window, QColor(Qt::red));
     makeBottomLine(QRect(52, 32, 321, 5));
 
     makePicture(QStringLiteral(":/dialogs/emblem.png"), QRect(12, 52, 101, 77));

@@ -19,10 +19,8 @@ GameDialog::GameDialog(QWidget* mainForm, int clientWidth, int clientHeight)
                             Qt::MSWindowsFixedSizeDialogHint),
       mainForm_(mainForm) {
     setModal(true);
+    // The face and text colours are the desktop's, light or dark.
     setFont(uiFont());
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    setPalette(p);
     setFixedSize(clientWidth, clientHeight);
     setSizeGripEnabled(false);
 }

@@ -1,5 +1,6 @@
 #include "HighscoreDlg.h"
 
+#include "Contrast.h"
 #include "IniStore.h"
 #include "Placement.h"
 #include "game/Frontend.h"
@@ -43,10 +44,15 @@ THighscoreDlg::THighscoreDlg(QWidget* mainForm, IniStore& ini) : GameDialog(main
     Edit1->setFrame(false);
     Edit1->setFocusPolicy(Qt::ClickFocus);
     Edit1->setTextMargins(0, 0, 0, 0);
+    // Red on silver whatever the desktop's colours; a red dark enough to read on the silver.
+    const QColor silver(192, 192, 192);
     QPalette p = Edit1->palette();
-    p.setColor(QPalette::Base, QColor(192, 192, 192));
-    p.setColor(QPalette::Text, Qt::red);
+    p.setColor(QPalette::Base, silver);
+    p.setColor(QPalette::Text, readableOn(Qt::red, silver));
     Edit1->setPalette(p);
+    // The offered name shows selected, in the desktop's selection colours; where its selected text
+    // would not read on its selection, the selection is made deeper.
+    ReadableText::keep(Edit1, QPalette::Highlight, QPalette::HighlightedText, QPalette::Highlight);
     Edit1->installEventFilter(this);
 
     list_.load(ini_);

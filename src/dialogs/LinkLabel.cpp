@@ -1,5 +1,7 @@
 #include "LinkLabel.h"
 
+#include "Contrast.h"
+
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QUrl>
@@ -13,10 +15,7 @@ LinkLabel::LinkLabel(const QString& text, const QString& target, QWidget* parent
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
-    QPalette p = palette();
-    p.setColor(QPalette::Active, QPalette::WindowText, Qt::blue);
-    p.setColor(QPalette::Inactive, QPalette::WindowText, Qt::blue);
-    setPalette(p);
+    ReadableText::keep(this, QPalette::WindowText, QPalette::Window, QPalette::Link);
     applyLook();
 }
 

@@ -3,7 +3,8 @@
 
 namespace parzella {
 
-// A blue, underlined, opaque label that opens its target address (a web page, or "mailto:" and a mail
+// An underlined, opaque label in the desktop's link colour (blue on a light face, made lighter where
+// the face is too dark for it) that opens its target address (a web page, or "mailto:" and a mail
 // address) with the desktop's default handler when it is clicked. When the desktop cannot open the
 // address the label disables itself for the rest of the run, and later clicks do nothing.
 class LinkLabel : public QLabel {

@@ -196,7 +196,10 @@ private slots:
             QVERIFY(!dlg.progname->text().isEmpty());
             QVERIFY(dlg.progname->font().bold());
             QCOMPARE(dlg.progname->font().pixelSize(), 13);
-            QCOMPARE(dlg.progname->palette().color(QPalette::WindowText), QColor(Qt::red));
+            // Red, as dark as it must be to read on the face colour.
+            const QColor title = dlg.progname->palette().color(QPalette::WindowText);
+            QCOMPARE(title.hsvHue(), 0);
+            QCOMPARE(title.hsvSaturation(), 255);
             QCOMPARE(dlg.OKBtn->geometry(), QRect(152, 438, 77, 27));
             QCOMPARE(dlg.focusWidget(), dlg.OKBtn);
             pressKey(dlg, Qt::Key_Return);

@@ -20,7 +20,8 @@ void HaloLabel::paintEvent(QPaintEvent*) {
     p.setPen(halo_);
     for (int dy = -HaloRadius; dy <= HaloRadius; ++dy)
         for (int dx = -HaloRadius; dx <= HaloRadius; ++dx)
-            if (dx * dx + dy * dy <= HaloRadius * HaloRadius + 1) p.drawText(box.translated(dx, dy), flags, text());
+            if (dx * dx + dy * dy <= HaloRadius * HaloRadius + 1)
+                p.drawText(box.translated(dx, dy), flags, text());
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(box, flags, text());
 }

@@ -77,7 +77,8 @@ QColor ReadableText::wanted(QPalette::ColorGroup group) const {
 }
 
 bool ReadableText::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == widget_ && (e->type() == QEvent::PaletteChange || e->type() == QEvent::ParentChange)) apply();
+    if (watched == widget_ && (e->type() == QEvent::PaletteChange || e->type() == QEvent::ParentChange))
+        apply();
     return QObject::eventFilter(watched, e);
 }
 

@@ -29,7 +29,8 @@ QColor readableOn(const QColor& wanted, const QColor& background, double ratio =
 class ReadableText : public QObject {
 public:
     // The widget's colour `role` shows `wanted`, made readable against its colour `against`.
-    static void keep(QWidget* widget, QPalette::ColorRole role, QPalette::ColorRole against, const QColor& wanted);
+    static void keep(QWidget* widget, QPalette::ColorRole role, QPalette::ColorRole against,
+                     const QColor& wanted);
     // The same with the desktop's colour of role `wanted`, as the widget's parent has it.
     static void keep(QWidget* widget, QPalette::ColorRole role, QPalette::ColorRole against,
                      QPalette::ColorRole wanted);

@@ -29,11 +29,12 @@ using namespace parzella;
 
 namespace {
 
-// A dark desktop, as a dark theme hands it to Qt: a dark face, light text, a dark base, a blue
-// selection and a link colour meant for the dark face.
-QPalette darkPalette(const QColor& link) {
+// A dark desktop, as a dark theme hands it to Qt: a dark face, light text, a darker base, and its own
+// link and selection colours.
+QPalette darkPalette(const QColor& face, const QColor& link, const QColor& highlight,
+                     const QColor& highlightedText) {
     QPalette p;
-    const QColor face(53, 53, 53), text(238, 238, 236), base(45, 45, 45), disabled(145, 145, 144);
+    const QColor text(238, 238, 236), base(face.darker(118)), disabled(145, 145, 144);
     p.setColor(QPalette::Window, face);
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Base, base);
@@ -47,8 +48,8 @@ QPalette darkPalette(const QColor& link) {
     p.setColor(QPalette::Mid, QColor(40, 40, 40));
     p.setColor(QPalette::Dark, QColor(27, 27, 27));
     p.setColor(QPalette::Shadow, Qt::black);
-    p.setColor(QPalette::Highlight, QColor(21, 83, 158));
-    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Highlight, highlight);
+    p.setColor(QPalette::HighlightedText, highlightedText);
     p.setColor(QPalette::ToolTipBase, QColor(30, 30, 30));
     p.setColor(QPalette::ToolTipText, text);
     p.setColor(QPalette::PlaceholderText, disabled);
@@ -63,7 +64,8 @@ QPalette darkPalette(const QColor& link) {
 QList<QPalette::ColorRole> textRoles(const QWidget* w) {
     if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
         return {QPalette::Text, QPalette::HighlightedText};
-    if (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w)) return {QPalette::ButtonText};
+    if (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w))
+        return {QPalette::ButtonText};
     return {QPalette::WindowText};
 }
 
@@ -95,10 +97,10 @@ QString rgb(const QColor& c) {
 }
 
 struct Reading {
-    int pixels = 0;           // pixels that the text in this role changes
-    double worst = 21;        // the lowest contrast of the text colour against what is behind it
-    QColor worstBehind;       // and what was behind it there
-    double fullestCover = 0;  // how close the most covered pixel comes to the text colour (1: equal)
+    int pixels = 0;          // pixels that the text in this role changes
+    double worst = 21;       // the lowest contrast of the text colour against what is behind it
+    QColor worstBehind;      // and what was behind it there
+    double fullestCover = 0; // how close the most covered pixel comes to the text colour (1: equal)
 };
 
 Reading read(QWidget* w, QPalette::ColorRole role, const QColor& text, bool alone = false) {
@@ -139,9 +141,9 @@ QStringList unreadable(QWidget* window, const QString& where, QStringList& seen)
     widgets.prepend(window);
     for (QWidget* w : widgets) {
         if (!showsText(w)) continue;
-        const QString name = where + QLatin1Char('/') +
-                             (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                        : w->objectName());
+        const QString name =
+            where + QLatin1Char('/') +
+            (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
         const QPalette::ColorGroup group = w->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
         int drawn = 0;
         for (const auto role : textRoles(w)) {
@@ -165,7 +167,8 @@ QStringList unreadable(QWidget* window, const QString& where, QStringList& seen)
             for (const auto role : textRoles(w))
                 showsAlone = showsAlone || read(w, role, w->palette().color(group, role), true).pixels > 0;
             if (!showsAlone)
-                faults << QStringLiteral("%1: no pixel of its text differs from what lies behind it").arg(name);
+                faults
+                    << QStringLiteral("%1: no pixel of its text differs from what lies behind it").arg(name);
             continue;
         }
         seen << name;
@@ -222,7 +225,8 @@ private slots:
         QFETCH(QColor, a);
         QFETCH(QColor, b);
         QFETCH(double, ratio);
-        QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.005, qPrintable(QString::number(contrastRatio(a, b))));
+        QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.005,
+                 qPrintable(QString::number(contrastRatio(a, b))));
     }
 
     void readableColourKeepsWhatReadsAndMovesTheRest_data() {
@@ -235,7 +239,8 @@ private slots:
         QTest::newRow("red on silver gets darker") << QColor(Qt::red) << QColor(192, 192, 192) << false;
         QTest::newRow("red on a dark face gets lighter") << QColor(Qt::red) << QColor(53, 53, 53) << false;
         QTest::newRow("white on a mid blue") << QColor(Qt::white) << QColor(48, 140, 198) << false;
-        QTest::newRow("grey on mid grey, the hardest") << QColor(118, 118, 118) << QColor(118, 118, 118) << false;
+        QTest::newRow("grey on mid grey, the hardest")
+            << QColor(118, 118, 118) << QColor(118, 118, 118) << false;
     }
     // A colour that reads stays as it is; one that does not is moved just far enough, keeping its hue.
     void readableColourKeepsWhatReadsAndMovesTheRest() {
@@ -257,10 +262,19 @@ private slots:
     void everyTextReads_data() {
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<bool>("switchedWhileOpen");
+        const QColor face(53, 53, 53), deepBlue(21, 83, 158), white(Qt::white);
         QTest::newRow("default colours") << QPalette() << false;
-        QTest::newRow("dark") << darkPalette(QColor(138, 180, 248)) << false;
-        QTest::newRow("dark, link colour left blue") << darkPalette(QColor(Qt::blue)) << false;
-        QTest::newRow("dark, switched while the game is open") << darkPalette(QColor(53, 132, 228)) << true;
+        QTest::newRow("dark") << darkPalette(face, QColor(138, 180, 248), deepBlue, white) << false;
+        // What Qt's GTK theme hands over for Adwaita's dark variant: a link and a selection in one
+        // mid blue, which reads on neither the face nor under the light selected text.
+        QTest::newRow("dark, as from the GTK theme")
+            << darkPalette(QColor(50, 50, 50), QColor(48, 140, 198), QColor(48, 140, 198),
+                           QColor(240, 240, 240))
+            << false;
+        QTest::newRow("dark, link colour left blue")
+            << darkPalette(face, QColor(Qt::blue), deepBlue, white) << false;
+        QTest::newRow("dark, switched while the game is open")
+            << darkPalette(face, QColor(53, 132, 228), deepBlue, white) << true;
     }
     // The main window running and paused (over each of the twelve patterns), and every dialog.
     void everyTextReads() {
@@ -332,8 +346,8 @@ private slots:
              {"running/ScoreLabel", "running/tamorinScroll", "paused on pattern 0/Pausentext",
               "paused on pattern 1/Pausentext", "FreewareDlg/progname", "FreewareDlg/LMDSimpleLabel1",
               "FreewareDlg/LMDSimpleLabel2", "FreewareDlg/Memodeu", "HintDlg/tipD", "TongueDlg/EnglishBtn",
-              "GiveUpDlg/Label1", "GiveUpDlg/CancelBtn", "HighscoreDlg/Edit1", "HighscoreDlg typed/Edit1", "HighscoreDlg/ClearBox",
-              "HighscoreDlg/pla1", "HighscoreDlg/sco9"})
+              "GiveUpDlg/Label1", "GiveUpDlg/CancelBtn", "HighscoreDlg/Edit1", "HighscoreDlg typed/Edit1",
+              "HighscoreDlg/ClearBox", "HighscoreDlg/pla1", "HighscoreDlg/sco9"})
             QVERIFY2(seen.contains(QLatin1String(name)), name);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

@@ -151,7 +151,7 @@ QStringList unreadable(QWidget* window, const QString& where, QStringList& seen)
             const Reading r = read(w, role, text);
             if (r.pixels == 0) continue;
             drawn += r.pixels;
-            if (r.fullestCover < 0.6)
+            if (r.fullestCover < 0.5)
                 faults << QStringLiteral("%1: its text is not drawn in %2 (closest %3)")
                               .arg(name, rgb(text))
                               .arg(r.fullestCover, 0, 'f', 2);

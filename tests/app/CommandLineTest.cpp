@@ -62,9 +62,9 @@ std::string sampleValue(std::string_view option, const std::string& platform) {
     return "parzella-test";
 }
 
-// Runs this program again as "qt-probe ARGS...": it makes a QApplication from ARGS and exits 0 only
-// if Qt took every argument off the command line.
-int probeQt(const std::vector<std::string>& args) {
+// Runs this program again as "qt-probe ARGS...": it makes a QApplication from ARGS and prints what
+// Qt left on the command line. Returns that, or "(probe failed)".
+std::string argumentsQtLeaves(const std::vector<std::string>& args) {
     std::vector<std::string> storage{"/proc/self/exe", "qt-probe"};
     storage.insert(storage.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -72,19 +72,27 @@ int probeQt(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     char self[4096];
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return -1;
+    if (n <= 0) return "(probe failed)";
     self[n] = 0;
+    char outPath[] = "/tmp/parzella-qt-probe.XXXXXX";
+    const int outFd = ::mkstemp(outPath);
+    if (outFd < 0) return "(probe failed)";
     pid_t pid = 0;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
     // Qt's complaints about the made-up values (no such plug-in, no such file) are not the point.
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
     int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (spawned == 0) ::waitpid(pid, &status, 0);
+    std::FILE* out = ::fdopen(outFd, "r");
+    std::string left = readAll(out);
+    std::fclose(out);
+    ::unlink(outPath);
+    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return "(probe failed)";
+    return left;
 }
 
 } // namespace
@@ -163,36 +171,30 @@ private slots:
         QVERIFY2(message.find("could not write") != std::string::npos, message.c_str());
     }
 
-    // Every option let through is one Qt takes off the command line (in every form the table
-    // allows): a name Qt does not know would be accepted here and do nothing.
+    // Every option let through is one Qt takes off the command line, in every form the table allows:
+    // a name Qt does not know would be accepted here and do nothing.
     void qtTakesEveryPassedOption() {
         const char* env = std::getenv("QT_QPA_PLATFORM");
         const std::string platform = env && *env ? env : "offscreen";
-        int checked = 0;
+        // All at once, in three runs: "-name [value]", "--name [value]" and "-name=value".
+        std::vector<std::string> single{"-platform", platform}, doubled{"--platform", platform}, equals;
         for (const QtOption& o : qtOptions()) {
             if (o.x11Only && platform != "xcb") continue;
-            const std::string name(o.name);
-            std::vector<std::vector<std::string>> forms;
+            const std::string name(o.name), value = sampleValue(o.name, platform);
+            if (o.takesEquals) equals.push_back(name + "=" + value);
+            if (o.takesEquals && !o.takesValue) continue;
+            single.push_back(name);
+            doubled.push_back("-" + name);
             if (o.takesValue) {
-                const std::string value = sampleValue(o.name, platform);
-                forms.push_back({name, value});
-                forms.push_back({"-" + name, value});
-            } else if (!o.takesEquals) {
-                forms.push_back({name});
-                forms.push_back({"-" + name});
-            }
-            if (o.takesEquals) forms.push_back({name + "=" + sampleValue(o.name, platform)});
-            for (std::vector<std::string>& form : forms) {
-                // The platform is always named, so the probe never looks for another one.
-                if (o.name != "-platform") form.insert(form.begin(), {"-platform", platform});
-                const int rc = probeQt(form);
-                std::string shown;
-                for (const std::string& a : form) shown += a + " ";
-                QVERIFY2(rc == 0, ("Qt left part of: " + shown + "(probe status " + std::to_string(rc) + ")").c_str());
-                ++checked;
+                single.push_back(value);
+                doubled.push_back(value);
             }
         }
-        QVERIFY(checked > 0);
+        equals.insert(equals.begin(), {"-platform", platform});
+        for (const auto& args : {single, doubled, equals}) {
+            const std::string left = argumentsQtLeaves(args);
+            QVERIFY2(left.empty(), ("Qt left: " + left).c_str());
+        }
         if (platform != "xcb") qInfo("X11-only options not checked on %s", platform.c_str());
     }
 };
@@ -201,7 +203,8 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "qt-probe") {
         int qtArgc = argc - 1;
         QApplication app(qtArgc, argv + 1);
-        return qtArgc == 1 ? 0 : 3;
+        for (int i = 1; i < qtArgc; ++i) std::printf("%s ", argv[1 + i]);
+        return 0;
     }
     CommandLineTest test;
     return QTest::qExec(&test, argc, argv);

@@ -66,7 +66,7 @@ kill "$GAME_PID"
 e2e_poll 10 e2e_pid_gone "$GAME_PID" || fail "the game did not end on SIGTERM"
 
 # The class docks match with the desktop entry, also when the game was started by another name.
-wm_class=$(sed -n 's/^StartupWMClass=//p' "$SOURCE_DIR/packaging/org.parzella.Parzella.desktop")
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$SOURCE_DIR/packaging/org.parzella.Parzella.desktop.in")
 [ -n "$wm_class" ] || fail "the desktop entry has no StartupWMClass"
 (exec -a /usr/games/renamed-game "$PARZELLA_BIN" >"$E2E_TMP/game2.log" 2>&1) &
 E2E_PIDS+=($!)

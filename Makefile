@@ -52,10 +52,13 @@ bench: setup
 	cmake --build $(BUILD) -j $(JOBS)
 	bash bench/run.sh $(BUILD)
 
-# The package is built in a folder of its own, without the tests.
+# The package is built in a folder of its own, without the tests, with Debian's hardening flags
+# (the optimisation stays the Release build's).
 PKG_BUILD ?= build-pkg
+PKG_CXXFLAGS ?= $(filter-out -g -O2,$(shell dpkg-buildflags --get CPPFLAGS) $(shell dpkg-buildflags --get CXXFLAGS))
+PKG_LDFLAGS ?= $(shell dpkg-buildflags --get LDFLAGS)
 package: setup
-	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_TESTS=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_TESTS=OFF "-DCMAKE_CXX_FLAGS=$(PKG_CXXFLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(PKG_LDFLAGS)" $(CMAKE_FLAGS)
 	cmake --build $(PKG_BUILD) -j $(JOBS) --target parzella
 	cd $(PKG_BUILD) && cpack -G DEB
 

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "CommandLine.h"
 #include "MainForm.h"
 #include "SettingsStore.h"
 #include "dialogs/Pictures.h"
@@ -8,9 +9,14 @@
 using namespace parzella;
 
 int main(int argc, char** argv) {
+    // Before Qt starts: --help and --version need no display, and a wrong argument is named
+    // instead of being ignored. Qt's own options go on to Qt.
+    if (const auto rc = commandLineExit(argc, argv, stdout, stderr)) return *rc;
+    // The X11 window class, which docks match with the desktop entry's StartupWMClass; without it
+    // the class follows the name the program was started by.
+    QCoreApplication::setApplicationName(QStringLiteral("parzella"));
     Application app(argc, argv);
     Application::quitOnTerminate();
-    // The game reads no command line of its own.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.parzella.Parzella"));
     // The sizes window managers show; every size given here is sent to the X server with each
     // window, so the large ones stay with the desktop entry's icons.

@@ -14,6 +14,8 @@
 #include <QWindow>
 #include <cmath>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 using namespace parzella;
 

@@ -768,10 +768,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
         break;
     case QEvent::MouseMove:
         if (watched == box && landing_) {
-            const QPointF p = static_cast<QMouseEvent*>(e)->position();
-            // Fractional positions of scaled screens: the cell is the one the point lies in.
-            const QPoint cell(static_cast<int>(std::floor(p.x() / 20)),
-                              static_cast<int>(std::floor(p.y() / 20)) - 1);
+            // The cell a press here would land on, also on fractionally scaled screens.
+            const QPoint p = box->fieldPixel(static_cast<QMouseEvent*>(e));
+            const QPoint cell(static_cast<int>(std::floor(p.x() / 20.0)),
+                              static_cast<int>(std::floor(p.y() / 20.0)) - 1);
             if (cell != pointerCell_) {
                 pointerCell_ = cell;
                 scheduleOutline();

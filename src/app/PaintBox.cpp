@@ -6,15 +6,6 @@
 
 namespace parzella {
 
-namespace {
-// The logical pixel a press lies in. On a fractionally scaled screen a press has a fractional
-// logical position; rounding it would move a press on the last device pixel of a cell into the
-// next cell, and one on the last pixel of the board off the board.
-QPoint pixelOf(const QPointF& p) {
-    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
-}
-} // namespace
-
 PaintBox::PaintBox(const QImage& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -34,8 +25,21 @@ void PaintBox::paintEvent(QPaintEvent* e) {
     p.drawImage(r, canvas_, r);
 }
 
+QPoint PaintBox::fieldPixel(const QMouseEvent* e) const {
+    // On a fractionally scaled screen Qt rounds a press's position when it hands the press from the
+    // window to the widget: a press on the last device pixel of a cell would land in the next cell,
+    // one on the last pixel of the board off the board. The press's position in the window (its
+    // scene position) is still exact, and the field lies at a whole logical pixel of the window, so
+    // the pixel is taken there, by flooring. An event sent to the field itself, not through the
+    // window, carries its own position as the scene position: it does not match the rounded one
+    // shifted by the field's place, and its own position is taken.
+    QPointF p = e->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    if (std::abs(p.x() - e->position().x()) > 0.5 || std::abs(p.y() - e->position().y()) > 0.5) p = e->position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
 void PaintBox::mousePressEvent(QMouseEvent* e) {
-    const QPoint pos = pixelOf(e->position());
+    const QPoint pos = fieldPixel(e);
     emit pressed(e->button(), e->modifiers(), pos.x(), pos.y());
 }
 
@@ -45,7 +49,7 @@ void PaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(pixelOf(e->position()))) emit leftClicked();
+    if (e->button() == Qt::LeftButton && rect().contains(fieldPixel(e))) emit leftClicked();
 }
 
 } // namespace parzella

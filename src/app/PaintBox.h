@@ -16,6 +16,9 @@ public:
     void setBeforeFirstPaint(std::function<void()> prepare) { beforeFirstPaint_ = std::move(prepare); }
     bool drawingFirstCanvas() const { return drawingFirstCanvas_; }
 
+    // The field pixel a mouse event on the field lies in, exact also on fractionally scaled screens.
+    QPoint fieldPixel(const QMouseEvent* e) const;
+
 signals:
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y);
     void leftClicked();

@@ -1,6 +1,7 @@
 // The main window with real widgets on the offscreen platform: its layout, what it reads and writes
 // in the settings, the language, the background, the keys and the right button, pause, the sound
 // switch and the error box.
+#include "../PixelRounding.h"
 #include "app/MainForm.h"
 #include "app/Application.h"
 #include "app/PaintBox.h"
@@ -339,7 +340,10 @@ private slots:
             QPainter p(&expected);
             p.drawPixmap(25 - 3 - 16, (25 - 16) / 2, icon.pixmap(QSize(16, 16), expected.devicePixelRatio()));
         }
-        QCOMPARE(shown, expected);
+        // The picture's edges have partial alpha, blended on the button's face: processors round
+        // that by a level. A picture moved by a pixel differs far more.
+        const QString differs = test::beyondRounding(shown, expected);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
     void keysAndRightButtonTurnThePiece() {

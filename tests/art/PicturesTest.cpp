@@ -6,6 +6,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +34,7 @@ TEST(Pictures, HaveTheirSizesAndTwinsOfTwiceTheSize) {
         {"buttons/giveup", 18, 18, true},        {"dialogs/ok", 16, 16, true},
         {"dialogs/yes", 16, 16, true},           {"dialogs/no", 16, 16, true},
         {"dialogs/flags-en", 36, 14, true},      {"dialogs/flags-de", 54, 14, true},
-        {"dialogs/emblem", 100, 75, false},      {"dialogs/association", 121, 69, false},
+        {"dialogs/emblem", 100, 75, true},       {"dialogs/association", 121, 69, true},
         {"icons/parzella-16", 16, 16, false},    {"icons/parzella-32", 32, 32, false},
         {"icons/parzella-48", 48, 48, false},    {"icons/parzella-64", 64, 64, false},
         {"icons/parzella-128", 128, 128, false}, {"icons/parzella-256", 256, 256, false},
@@ -48,11 +51,36 @@ TEST(Pictures, HaveTheirSizesAndTwinsOfTwiceTheSize) {
     }
 }
 
+// Every picture with a twin: the buttons, the dialogs' glyphs and flags, and the two emblems.
+const char* const Twinned[]{"buttons/new",    "buttons/pause",   "buttons/exit",     "buttons/highscore",
+                            "buttons/rules",  "buttons/info",    "buttons/sound",    "buttons/back",
+                            "buttons/tongue", "buttons/left",    "buttons/right",    "buttons/vert",
+                            "buttons/horiz",  "buttons/blast",   "buttons/giveup",   "dialogs/ok",
+                            "dialogs/yes",    "dialogs/no",      "dialogs/flags-en", "dialogs/flags-de",
+                            "dialogs/emblem", "dialogs/association"};
+
+// The share of pixels in which two pictures of one size differ by more than 16 levels in a channel;
+// pixels transparent in both count as the same.
+double shareFarApart(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    long far = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            if (qAlpha(p) == 0 && qAlpha(q) == 0) continue;
+            far += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))}) > 16;
+        }
+    return static_cast<double>(far) / (x.width() * x.height());
+}
+
 // A twin drawn afresh at its size has detail of its own; one blown up from the small picture has
-// every 2 x 2 block of one colour.
+// every 2 x 2 block of one colour, or (blown up smoothly) the small picture's soft edges, from which
+// drawn twins differ in more than one pixel in twenty.
 TEST(Pictures, TwinsAreDrawnAtTheirSizeNotEnlarged) {
-    for (const char* name : {"buttons/new", "buttons/rules", "buttons/blast", "buttons/sound", "dialogs/ok",
-                             "dialogs/flags-en"}) {
+    for (const char* name : Twinned) {
         const QImage two =
             picture(QString::fromLatin1(name) + "@2x.png").convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(two.isNull()) << name;
@@ -64,6 +92,9 @@ TEST(Pictures, TwinsAreDrawnAtTheirSizeNotEnlarged) {
                     ++mixedBlocks;
             }
         EXPECT_GT(mixedBlocks, 10) << name;
+        const QImage one = picture(QString::fromLatin1(name) + ".png");
+        EXPECT_GT(shareFarApart(two, one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 0.05)
+            << name << " is the small picture blown up smoothly";
     }
 }
 

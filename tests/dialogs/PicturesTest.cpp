@@ -1,9 +1,13 @@
-// The game's pictures on a dense screen: a picture and its twice-size twin make one icon, a missing
-// one gives nothing (and no warning), and reading them loads no image plug-in.
+// The game's pictures on a dense screen: a picture and its twice-size twin make one icon, the dialogs
+// show the twins, a missing picture gives nothing (and no warning), and reading them loads no image
+// plug-in.
+#include "../PixelRounding.h"
+#include "dialogs/FreewareDlg.h"
 #include "dialogs/Pictures.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QTest>
 
@@ -32,18 +36,57 @@ private slots:
     }
     void cleanup() { qInstallMessageHandler(previous); }
 
+    void twinGivesTheSharpPictureOnDenseScreens_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("a toolbar button") << QStringLiteral(":/buttons/new.png") << QSize(18, 18);
+        QTest::newRow("the sound switch") << QStringLiteral(":/buttons/sound.png") << QSize(32, 16);
+        QTest::newRow("the game's emblem") << QStringLiteral(":/dialogs/emblem.png") << QSize(100, 75);
+        QTest::newRow("the freeware emblem") << QStringLiteral(":/dialogs/association.png") << QSize(121, 69);
+    }
+
     void twinGivesTheSharpPictureOnDenseScreens() {
-        const QIcon icon = pictureIcon(QStringLiteral(":/buttons/new.png"));
-        QCOMPARE(pictureSize(icon), QSize(18, 18));
-        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(18, 18), QSize(36, 36)}));
-        // At a scale of 2 the icon is the twin itself, not the small picture blown up.
-        QImage twin =
-            readPicture(QStringLiteral(":/buttons/new@2x.png")).convertToFormat(QImage::Format_ARGB32);
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        const QIcon icon = pictureIcon(path);
+        QCOMPARE(pictureSize(icon), size);
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{size, 2 * size}));
+        QString twinPath = path;
+        twinPath.insert(twinPath.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+        QImage twin = readPicture(twinPath);
+        QVERIFY(!twin.isNull());
         twin.setDevicePixelRatio(1.0);
-        QImage drawn = icon.pixmap(QSize(18, 18), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        // At a scale of 2 the icon is the twin itself, not the small picture blown up. Drawing it
+        // passes through premultiplied alpha, which processors round differently by a level.
+        QImage drawn = icon.pixmap(size, 2.0).toImage();
         drawn.setDevicePixelRatio(1.0);
-        QCOMPARE(drawn, twin);
+        const QString differs = test::beyondRounding(drawn, twin);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+        // The comparison sees the small picture blown up, smoothly or pixel by pixel.
+        const QImage small = readPicture(path);
+        for (const auto mode : {Qt::SmoothTransformation, Qt::FastTransformation})
+            QVERIFY(!test::beyondRounding(small.scaled(2 * size, Qt::IgnoreAspectRatio, mode), twin).isEmpty());
         QVERIFY(warnings.isEmpty());
+    }
+
+    // The dialogs show the emblems sharp on a dense screen: their labels hold the twins.
+    void dialogsShowTheTwinsOfTheEmblems() {
+        QWidget main;
+        TFreewareDlg dlg(&main);
+        QStringList shown;
+        for (const QLabel* label : dlg.findChildren<QLabel*>()) {
+            const QPixmap pixmap = label->pixmap();
+            if (pixmap.isNull()) continue;
+            QImage image = pixmap.toImage();
+            image.setDevicePixelRatio(1.0);
+            for (const char* name : {"emblem", "association"}) {
+                QImage twin = readPicture(QStringLiteral(":/dialogs/%1@2x.png").arg(QLatin1String(name)));
+                twin.setDevicePixelRatio(1.0);
+                if (test::beyondRounding(image, twin).isEmpty()) shown << QLatin1String(name);
+            }
+        }
+        shown.sort();
+        QCOMPARE(shown, (QStringList{QStringLiteral("association"), QStringLiteral("emblem")}));
     }
 
     void pictureWithoutTwinAndMissingPicture() {

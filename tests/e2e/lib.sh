@@ -36,6 +36,7 @@ e2e_cleanup() {
 # Starts Xvfb with openbox as window manager on a display number the server picks itself
 # (-displayfd), so runs started at the same moment never share a display. Returns once openbox
 # manages the screen. A server that goes away while starting (seen on a crowded machine) is replaced.
+# The screen is 1024 x 768 unless E2E_SCREEN gives another size (WIDTHxHEIGHT).
 e2e_start_display() {
   local attempt
   for attempt in 1 2 3; do
@@ -48,7 +49,7 @@ e2e_start_display() {
 e2e_try_display() {
   local numfile i xvfb wm
   numfile=$(mktemp "$E2E_TMP/display.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp 3>"$numfile" >"$E2E_TMP/xvfb.log" 2>&1 &
   xvfb=$!
   E2E_PIDS+=($xvfb)
   for i in $(seq 1 150); do

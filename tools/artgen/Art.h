@@ -28,9 +28,10 @@ extern const char* const ButtonNames[15];
 QImage dialogGlyph(const QString& name, int scale);
 extern const char* const GlyphNames[5];
 
-// 100 x 75 emblem of the game and 121 x 69 emblem of the freeware authors' association.
-QImage emblem();
-QImage association();
+// 100 x 75 emblem of the game and 121 x 69 emblem of the freeware authors' association, at scale 1
+// or 2 (the high-density twin).
+QImage emblem(int scale);
+QImage association(int scale);
 
 // The six cues as complete 8-bit mono WAVE files, by file name without extension.
 QByteArray sound(const QString& name);

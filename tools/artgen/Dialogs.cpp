@@ -212,11 +212,12 @@ QImage dialogGlyph(const QString& name, int s) {
     return img;
 }
 
-QImage emblem() {
-    QImage img(100, 75, QImage::Format_ARGB32_Premultiplied);
+QImage emblem(int s) {
+    QImage img(100 * s, 75 * s, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(img.rect(), linear(QPointF(0, 0), QPointF(0, 75), c(28, 44, 108), c(8, 14, 44)));
+    p.scale(s, s);
+    p.fillRect(QRectF(0, 0, 100, 75), linear(QPointF(0, 0), QPointF(0, 75), c(28, 44, 108), c(8, 14, 44)));
     // A few pieces of the game, made of stones of the level colours, tumbling onto a strip of board.
     struct Piece {
         int x, y;
@@ -248,10 +249,11 @@ QImage emblem() {
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage association() {
-    QImage img = transparentImage(121, 69);
+QImage association(int s) {
+    QImage img = transparentImage(121 * s, 69 * s);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(s, s);
     // A ring of eight puzzle pieces round an ellipse; each piece carries a knob that locks into the
     // hollow of the next.
     const QPointF m(60.5, 34.5);

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -83,8 +84,11 @@ int main(int argc, char** argv) {
         ok &= out.image(QString("dialogs/%1.png").arg(name), artgen::dialogGlyph(name, 1));
         ok &= out.image(QString("dialogs/%1@2x.png").arg(name), artgen::dialogGlyph(name, 2));
     }
-    ok &= out.image("dialogs/emblem.png", artgen::emblem());
-    ok &= out.image("dialogs/association.png", artgen::association());
+    for (const char* name : {"emblem", "association"}) {
+        const auto draw = std::string_view(name) == "emblem" ? artgen::emblem : artgen::association;
+        ok &= out.image(QString("dialogs/%1.png").arg(name), draw(1));
+        ok &= out.image(QString("dialogs/%1@2x.png").arg(name), draw(2));
+    }
     for (const char* name : artgen::SoundNames)
         ok &= out.bytes(QString("sounds/%1.wav").arg(name), artgen::sound(name));
     ok &= out.bytes("parzella.qrc", out.resourceList());

@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Walks the running game's accessibility tree over AT-SPI, as a screen reader does, and drives it
-with xdotool as a player would. One phase a call (screen_reader.sh runs them in order):
+with xdotool as a player would. screen_reader.sh runs "greeting", reads the piece off the screen,
+then runs "play", which goes through the other phases in order; each may also run alone:
 
   greeting            the info dialog at start: names, and where Tab and Shift+Tab go
+  play PIECE WX WY    all that follows; WX WY is the main window's client area on the screen
   german PIECE        the main window in German; PIECE is the preview read off a screenshot
   english PIECE       the same after English was chosen with the language button
   highscore           the list of best scores offered a new entry: the table, the name field, Tab
+  dialog NAME         where Tab and Shift+Tab go in one of the small dialogs (see DIALOGS)
 
 PIECE has nine characters in stored order (column by column, top to bottom), X for a stone."""
 
@@ -28,7 +31,26 @@ def check(ok, what):
 
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), check=True)
-    time.sleep(0.3)
+
+
+def answer(title, *keys):
+    """Keys to the game's window of that title, made active first, as e2e_answer does."""
+    wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title)],
+                         capture_output=True, text=True).stdout.split()
+    check(bool(wid), "no window %r on the screen" % title)
+    if wid:
+        subprocess.run(["xdotool", "windowactivate", "--sync", wid[-1], "key", "--delay", "60"] + list(keys))
+
+
+def settle(probe, want, limit=5.0):
+    """What probe() gives once it gives want, or after limit seconds: the game answers a key in its
+    own time."""
+    end = time.time() + limit
+    while True:
+        got = probe()
+        if got == want or time.time() > end:
+            return got
+        time.sleep(0.05)
 
 
 def the_game(limit=20):
@@ -102,14 +124,15 @@ def focus_name(window):
 def tab_cycle(window, expected):
     """Tab goes through `expected` (role, name) in order, from the first back to it; Shift+Tab
     goes the same way backwards."""
-    check(focus_name(window) == expected[0], "focus at start is %r, not %r" % (focus_name(window), expected[0]))
+    got = settle(lambda: focus_name(window), expected[0])
+    check(got == expected[0], "focus at start is %r, not %r" % (got, expected[0]))
     for want in expected[1:] + expected[:1]:
         key("Tab")
-        got = focus_name(window)
+        got = settle(lambda: focus_name(window), want)
         check(got == want, "Tab went to %r, not %r" % (got, want))
     for want in list(reversed(expected)):
         key("shift+Tab")
-        got = focus_name(window)
+        got = settle(lambda: focus_name(window), want)
         check(got == want, "Shift+Tab went to %r, not %r" % (got, want))
 
 
@@ -188,10 +211,11 @@ def main_window(lang, piece):
         check(role(s) in ("check box", "toggle button") or states(s).contains(pyatspi.STATE_CHECKABLE),
               "the sound switch is a %r that cannot be checked" % role(s))
         check(states(s).contains(pyatspi.STATE_CHECKED), "the sound switch is not checked while sound is on")
+        checked = lambda: states(s).contains(pyatspi.STATE_CHECKED)
         key("m")
-        check(not states(s).contains(pyatspi.STATE_CHECKED), "the sound switch stays checked with sound off")
+        check(not settle(checked, False), "the sound switch stays checked with sound off")
         key("m")
-        check(states(s).contains(pyatspi.STATE_CHECKED), "the sound switch is not checked with sound on again")
+        check(settle(checked, True), "the sound switch is not checked with sound on again")
 
     field = find(main, "canvas", t["field"])
     check(field is not None, "no canvas named %r" % t["field"])
@@ -201,7 +225,7 @@ def main_window(lang, piece):
     for part in (t["level"], t["score"], t["no target"]):
         check(part in desc, "the field's description %r lacks %r" % (desc, part))
     key("Right")  # the first arrow shows the target at the board's centre
-    desc = field.description
+    desc = settle(lambda: t["target"] in field.description, True) and field.description
     check(t["target"] in desc, "after an arrow key the field's description %r lacks %r" % (desc, t["target"]))
 
     bar = find(field, "progress bar", t["time"])
@@ -226,12 +250,13 @@ def main_window(lang, piece):
 
     # The pause text, shown while paused, in the language chosen.
     key("p")
-    label = find(main, "label", t["pause"])
+    label = settle(lambda: find(main, "label", t["pause"]) is not None, True) and find(main, "label", t["pause"])
     check(label is not None, "no pause text %r while paused; the labels: %r"
           % (t["pause"], [n.name for n in walk(main) if role(n) == "label" and showing(n)]))
     check("Spiel angehalten" in field.description or "game paused" in field.description,
           "the field's description %r does not say the game is paused" % field.description)
     key("p")
+    settle(lambda: find(main, "label", t["pause"]) is None, True)
 
 
 def greeting():
@@ -272,10 +297,58 @@ def highscore():
     tab_cycle(dlg, [("text", "Your name"), ("check box", "Clear all entries."), ("push button", "OK")])
 
 
+# The small dialogs: their window's name and their controls in Tab order, the first focused at start.
+DIALOGS = {
+    "rules": ("Parzella", [("push button", "OK"), ("text", "Spielregeln")]),
+    "language": ("Parzella V2.4", [("push button", "I speak english."), ("push button", "Ich spreche deutsch.")]),
+    "give-up": ("Parzella", [("push button", "Yes"), ("push button", "No")]),
+}
+
+
+def dialog(which):
+    title, controls = DIALOGS[which]
+    dlg = window_named(the_game(), title)
+    check(role(dlg) == "dialog", "%r is a %r, not a dialog" % (title, role(dlg)))
+    tab_cycle(dlg, controls)
+
+
+def gone(title):
+    app = the_game()
+    check(settle(lambda: any(w is not None and w.name == title and showing(w) for w in app), False) is False,
+          "the window %r did not close" % title)
+
+
+def play(piece, wx, wy):
+    """The rest of the walk, in one go: the main window in German, the rules, English chosen with
+    the language button, a point scored and a new game asked for, the list of best scores."""
+    main_window("de", piece)
+    key("F1")
+    dialog("rules")
+    answer("Parzella", "Return")
+    gone("Parzella")
+    subprocess.run(["xdotool", "mousemove", "--sync", str(wx + 447), str(wy + 15), "click", "1"], check=True)
+    dialog("language")
+    answer("Parzella V2.4", "Return")
+    gone("Parzella V2.4")
+    main_window("en", piece)
+    key("Right", "Return")  # a piece dropped at the board's centre: a point to offer the list
+    time.sleep(0.3)
+    key("ctrl+n")
+    dialog("give-up")
+    answer("Parzella", "Return")
+    highscore()
+    answer("Parzella - Highscore", "Return")
+    gone("Parzella - Highscore")
+
+
 def main():
     phase = sys.argv[1]
     if phase == "greeting":
         greeting()
+    elif phase == "play":
+        play(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]))
+    elif phase == "dialog":
+        dialog(sys.argv[2])
     elif phase in ("german", "english"):
         main_window("de" if phase == "german" else "en", sys.argv[2])
     elif phase == "highscore":

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What a screen reader finds in the game: the tree of accessible objects walked over AT-SPI, on a
-# private session bus, while xdotool plays as a player would. The greeting's Tab order, the main
+# private session bus, while xdotool plays as a player would. Each dialog's Tab order, the main
 # window's names and roles in German and, after the language button, in English (the field with
 # its level, score and target, the time bar's value, the preview's stones), the pause text in both
 # languages, and the list of best scores as a table with its name field and Tab order.
@@ -29,22 +29,5 @@ xdotool mousemove --sync $((WX + 300)) $((WY + 380))
 e2e_wait_still "$E2E_TMP/start.png" || fail "the field did not come to rest"
 piece=$(e2e_read_piece "$E2E_TMP/start.png" 20 "$CELLS")
 [ "$piece" != "........." ] || fail "no piece in the preview"
-"${WALK[@]}" german "$piece" || fail "the main window in German, walked"
-
-# English, chosen with the language button as a player does.
-xdotool mousemove --sync $((WX + 447)) $((WY + 15)) click 1
-e2e_answer "Parzella V2.4" Return
-e2e_wait_gone "Parzella V2.4" || fail "the language dialog did not close"
-"${WALK[@]}" english "$piece" || fail "the main window in English, walked"
-
-# A point on the board, then a new game: the list of best scores offers the score a place.
-xdotool key --delay 100 Right Return
-sleep 0.5
-xdotool key ctrl+n
-e2e_answer "Parzella" Return
-e2e_wait_window "Parzella - Highscore" >/dev/null || fail "no list of best scores"
-sleep 0.3
-"${WALK[@]}" highscore || fail "the list of best scores, walked"
-xdotool key Return
-e2e_wait_gone "Parzella - Highscore" || fail "the list of best scores did not close"
+"${WALK[@]}" play "$piece" "$WX" "$WY" || fail "the game, walked"
 echo "screen reader: ok"

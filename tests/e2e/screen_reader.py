@@ -183,6 +183,11 @@ def piece_words(piece, lang):
     return TEXTS[lang]["stones"](len(where)) + ": " + ", ".join(where)
 
 
+def turned_right(piece):
+    """The piece after a quarter turn clockwise, in the same notation: new[x][y] = old[y][-x]."""
+    return "".join(piece[3 * (y + 1) + (-x + 1)] for x in (-1, 0, 1) for y in (-1, 0, 1))
+
+
 def main_window(lang, piece):
     t = TEXTS[lang]
     col = 0 if lang == "de" else 1
@@ -247,6 +252,15 @@ def main_window(lang, piece):
         want = piece_words(piece, lang)
         check(preview.description == want,
               "the preview is described as %r, the screen shows %r" % (preview.description, want))
+        # Turned a quarter clockwise (F6) and back (F5): most pieces show then whether the places
+        # are read row by row.
+        turned = turned_right(piece)
+        key("F6")
+        got = settle(lambda: preview.description, piece_words(turned, lang))
+        check(got == piece_words(turned, lang), "the turned piece is described as %r, not %r"
+              % (got, piece_words(turned, lang)))
+        key("F5")
+        settle(lambda: preview.description, want)
 
     # The pause text, shown while paused, in the language chosen.
     key("p")

@@ -24,9 +24,15 @@ struct Place {
     const char* english;
 };
 const Place Places[9] = {
-    {-1, -1, "oben links", "top left"},   {0, -1, "oben", "top"},       {1, -1, "oben rechts", "top right"},
-    {-1, 0, "links", "left"},             {0, 0, "Mitte", "centre"},    {1, 0, "rechts", "right"},
-    {-1, 1, "unten links", "bottom left"}, {0, 1, "unten", "bottom"},  {1, 1, "unten rechts", "bottom right"},
+    {-1, -1, "oben links", "top left"},
+    {0, -1, "oben", "top"},
+    {1, -1, "oben rechts", "top right"},
+    {-1, 0, "links", "left"},
+    {0, 0, "Mitte", "centre"},
+    {1, 0, "rechts", "right"},
+    {-1, 1, "unten links", "bottom left"},
+    {0, 1, "unten", "bottom"},
+    {1, 1, "unten rechts", "bottom right"},
 };
 
 // Rectangles inside the field widget.
@@ -156,10 +162,13 @@ QString fieldDescription(const Game& game) {
     parts << (german ? QStringLiteral("Stufe %1") : QStringLiteral("Level %1")).arg(m.FLevel);
     parts << (german ? QStringLiteral("Punkte %1") : QStringLiteral("score %1")).arg(m.FScore);
     const int open = CountFree(m.FBoard);
-    parts << (german ? (open == 1 ? QStringLiteral("1 freies Feld") : QStringLiteral("%1 freie Felder").arg(open))
-                     : (open == 1 ? QStringLiteral("1 open cell") : QStringLiteral("%1 open cells").arg(open)));
+    parts << (german
+                  ? (open == 1 ? QStringLiteral("1 freies Feld")
+                               : QStringLiteral("%1 freie Felder").arg(open))
+                  : (open == 1 ? QStringLiteral("1 open cell") : QStringLiteral("%1 open cells").arg(open)));
     if (game.target.shown)
-        parts << (german ? QStringLiteral("Ziel Spalte %1, Zeile %2") : QStringLiteral("target column %1, row %2"))
+        parts << (german ? QStringLiteral("Ziel Spalte %1, Zeile %2")
+                         : QStringLiteral("target column %1, row %2"))
                      .arg(game.target.c)
                      .arg(game.target.r);
     else

@@ -27,7 +27,8 @@ public:
 };
 
 QAccessibleInterface* linkAccessible(const QString& key, QObject* object) {
-    if (key == QLatin1String("parzella::LinkLabel")) return new LinkAccessible(static_cast<LinkLabel*>(object));
+    if (key == QLatin1String("parzella::LinkLabel"))
+        return new LinkAccessible(static_cast<LinkLabel*>(object));
     return nullptr;
 }
 
@@ -91,7 +92,8 @@ namespace parzella {
 
 void LinkLabel::keyPressEvent(QKeyEvent* e) {
     const int key = e->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && e->modifiers() == Qt::NoModifier) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        e->modifiers() == Qt::NoModifier) {
         click();
         return;
     }

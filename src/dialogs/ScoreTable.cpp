@@ -26,7 +26,9 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     void setText(QAccessible::Text, const QString&) override {}
-    QAccessible::Role role() const override { return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell; }
+    QAccessible::Role role() const override {
+        return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
@@ -44,7 +46,8 @@ public:
     QRect rect() const override {
         if (widget_.isNull()) return {};
         const QLabel* first = widget_->cell(0, column_);
-        const QRect r = row_ < 0 ? QRect(first->x(), 0, first->width(), 0) : widget_->cell(row_, column_)->geometry();
+        const QRect r =
+            row_ < 0 ? QRect(first->x(), 0, first->width(), 0) : widget_->cell(row_, column_)->geometry();
         return QRect(widget_->mapToGlobal(r.topLeft()), r.size());
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -73,13 +76,16 @@ class ScoreTableAccessible : public QAccessibleWidget, public QAccessibleTableIn
 public:
     explicit ScoreTableAccessible(ScoreTable* widget) : QAccessibleWidget(widget, QAccessible::Table) {
         // The headers first, then the cells row by row; Qt's register of interfaces keeps them.
-        for (int c = 0; c < ScoreTable::Columns; ++c) add(new ScoreCell(this, widget, -1, c));
+        for (int c = 0; c < ScoreTable::Columns; ++c)
+            add(new ScoreCell(this, widget, -1, c));
         for (int r = 0; r < ScoreTable::Rows; ++r)
-            for (int c = 0; c < ScoreTable::Columns; ++c) add(new ScoreCell(this, widget, r, c));
+            for (int c = 0; c < ScoreTable::Columns; ++c)
+                add(new ScoreCell(this, widget, r, c));
     }
     ~ScoreTableAccessible() override {
         // By number: at the program's end the register may have deleted them already.
-        for (QAccessible::Id id : std::as_const(ids_)) QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : std::as_const(ids_))
+            QAccessible::deleteAccessibleInterface(id);
     }
     ScoreTableAccessible(const ScoreTableAccessible&) = delete;
     ScoreTableAccessible& operator=(const ScoreTableAccessible&) = delete;
@@ -140,7 +146,8 @@ QList<QAccessibleInterface*> ScoreCell::columnHeaderCells() const {
 }
 
 QAccessibleInterface* scoreTableAccessible(const QString& key, QObject* object) {
-    if (key == QLatin1String("parzella::ScoreTable")) return new ScoreTableAccessible(static_cast<ScoreTable*>(object));
+    if (key == QLatin1String("parzella::ScoreTable"))
+        return new ScoreTableAccessible(static_cast<ScoreTable*>(object));
     return nullptr;
 }
 

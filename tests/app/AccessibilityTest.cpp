@@ -48,11 +48,11 @@ private slots:
         QTest::newRow("diagonal") << "X...X...X" << 0 << "3 stones: top left, centre, bottom right";
         QTest::newRow("L, not its mirror over the diagonal")
             << "X..X..XX." << 0 << "4 stones: top left, left, bottom left, bottom";
-        QTest::newRow("corner pieces")
-            << "..X...X.." << 1 << "2 Steine: oben rechts, unten links";
-        QTest::newRow("full") << "XXXXXXXXX" << 1
-                              << "9 Steine: oben links, oben, oben rechts, links, Mitte, rechts, unten links, "
-                                 "unten, unten rechts";
+        QTest::newRow("corner pieces") << "..X...X.." << 1 << "2 Steine: oben rechts, unten links";
+        QTest::newRow("full")
+            << "XXXXXXXXX" << 1
+            << "9 Steine: oben links, oben, oben rechts, links, Mitte, rechts, unten links, "
+               "unten, unten rechts";
         QTest::newRow("after a discard") << "........." << 0 << "no piece";
     }
     void aPieceIsToldByItsStonesAndTheirPlaces() {
@@ -116,8 +116,9 @@ private slots:
         m.FBoard.at(1, 1) = cellCovered;
         m.FBoard.at(2, 1) = cellRemoved;
         w.game().moveTarget(1, 0); // shows the target where it stands, the board's centre
-        QCOMPARE(field->text(QAccessible::Description),
-                 QStringLiteral("Stufe 3, Punkte 17, 298 freie Felder, Ziel Spalte 10, Zeile 8, Spiel läuft"));
+        QCOMPARE(
+            field->text(QAccessible::Description),
+            QStringLiteral("Stufe 3, Punkte 17, 298 freie Felder, Ziel Spalte 10, Zeile 8, Spiel läuft"));
         w.game().moveTarget(1, 0);
         m.FState = gsPaused;
         Tongue = 0;
@@ -150,11 +151,13 @@ private slots:
 
         m.FPiece = pieceOf("X...X...X");
         QCOMPARE(preview->text(QAccessible::Name), QStringLiteral("Figur"));
-        QCOMPARE(preview->text(QAccessible::Description), QStringLiteral("3 Steine: oben links, Mitte, unten rechts"));
+        QCOMPARE(preview->text(QAccessible::Description),
+                 QStringLiteral("3 Steine: oben links, Mitte, unten rechts"));
         w.game().rightBtnClick(); // paused: the piece stays as it is
         m.FState = gsRunning;
         w.game().rightBtnClick(); // a quarter turn clockwise
-        QCOMPARE(preview->text(QAccessible::Description), QStringLiteral("3 Steine: oben rechts, Mitte, unten links"));
+        QCOMPARE(preview->text(QAccessible::Description),
+                 QStringLiteral("3 Steine: oben rechts, Mitte, unten links"));
     }
 
     // The names say what a button does, in the language last applied; the hints stay.
@@ -163,7 +166,8 @@ private slots:
         TMainForm w(ini, 42);
         const auto buttons = w.hintButtons();
         QStringList atStart;
-        for (QToolButton* b : buttons) atStart << b->accessibleName();
+        for (QToolButton* b : buttons)
+            atStart << b->accessibleName();
         w.ApplyLanguage(); // the hints become the German sentences; the names stay
         QStringList german;
         for (QToolButton* b : buttons) {

@@ -323,7 +323,8 @@ private slots:
                 QCOMPARE(table->child(table->indexOfChild(t->cellAt(r, c))), t->cellAt(r, c));
             }
         const auto header = [&](int c) {
-            return t->cellAt(0, c)->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name);
+            return t->cellAt(0, c)->tableCellInterface()->columnHeaderCells().value(0)->text(
+                QAccessible::Name);
         };
         QCOMPARE(header(0), QStringLiteral("Platz"));
         QCOMPARE(header(2), QStringLiteral("Punkte"));

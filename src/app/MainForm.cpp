@@ -144,7 +144,7 @@ const ButtonName Names[15] = {
 };
 
 const char* const PauseGerman = "Spiel angehalten! Linke Maustaste zum weitermachen.";
-const char* const PauseEnglish = "Game paused! Left mouse button to go on.";
+const char* const PauseEnglish = "Game paused! Left click to go on.";
 
 const char* const BannerGerman = "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine "
                                  "Reihe von Denkspielen für alle "

@@ -237,7 +237,7 @@ private slots:
             QStringLiteral("Click here do visit the Tamorin Homepage.     ")));
         QCOMPARE(w->tamorinScroll->step(), 321); // the banner goes on from where it was
         QCOMPARE(w->ScoreLabel->text(), QStringLiteral("  Score: 0     Level: 1"));
-        QCOMPARE(w->Pausentext->text(), QStringLiteral("Game paused! Left mouse button to go on."));
+        QCOMPARE(w->Pausentext->text(), QStringLiteral("Game paused! Left click to go on."));
     }
 
     // Every start is in German, whatever language the last window was left in.

@@ -171,7 +171,7 @@ TEXTS = {
            "target": "target column 10, row 8", "time": "Time left", "piece": "Piece",
            "stones": lambda n: "1 stone" if n == 1 else "%d stones" % n,
            "seconds": r"^(\d+) of 185 seconds$",
-           "pause": "Game paused! Left mouse button to go on."},
+           "pause": "Game paused! Left click to go on."},
 }
 
 

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Desktop.h"
+#include "FieldAccessible.h"
 #include "HaloLabel.h"
 #include "PaintBox.h"
 #include "ScrollText.h"
@@ -117,6 +118,35 @@ const HintTexts Hints[15] = {
     {"Stufe aufgeben (F10)", "give up level (F10)"},
 };
 
+// What each of the fifteen buttons does, in the order of the hints, with the key that does the same:
+// the names a screen reader speaks. The hints above stay as they are, for the eye.
+struct ButtonName {
+    const char* german;
+    const char* english;
+    const char* keyGerman;
+    const char* keyEnglish;
+};
+const ButtonName Names[15] = {
+    {"Neues Spiel", "New game", "Strg+N", "Ctrl+N"},
+    {"Spiel anhalten", "Pause the game", "P", "P"},
+    {"Ton", "Sound", "M", "M"},
+    {"Anderer Hintergrund", "Next background", "B", "B"},
+    {"Bestenliste", "Best scores", "Strg+H", "Ctrl+H"},
+    {"Beenden", "Quit", "Strg+Q", "Ctrl+Q"},
+    {"Spielregeln", "Rules", "F1", "F1"},
+    {"Über Parzella", "About Parzella", "", ""},
+    {"Sprache wählen", "Choose the language", "", ""},
+    {"Links drehen", "Turn left", "F5", "F5"},
+    {"Rechts drehen", "Turn right", "F6", "F6"},
+    {"Links und rechts tauschen", "Mirror left to right", "F7", "F7"},
+    {"Oben und unten tauschen", "Mirror top to bottom", "F8", "F8"},
+    {"Figur wegwerfen", "Throw the piece away", "F9", "F9"},
+    {"Stufe aufgeben", "Give up the level", "F10", "F10"},
+};
+
+const char* const PauseGerman = "Spiel angehalten! Linke Maustaste zum weitermachen.";
+const char* const PauseEnglish = "Game paused! Left click to go on.";
+
 const char* const BannerGerman = "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine "
                                  "Reihe von Denkspielen für alle "
                                  "von 8 bis 88.     Die legendären Zerebrix warten auf Dich.     ";
@@ -128,13 +158,14 @@ const char* const BannerEnglish =
 
 void setHint(QWidget* w, const QString& hint) {
     w->setToolTip(hint);
-    w->setAccessibleName(hint);
 }
 
 TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ini_(ini), random_(seed), game_(*this, random_), painter_(game_.m), effects_(game_.m, painter_) {
+    // Before any control is asked for its accessible face: the window, the field and its parts.
+    installGameAccessibility();
     // The field's art is read and made ready on a second thread while the controls are built.
     std::future<FieldPainter::Art> art = startPreparingArt();
     setObjectName(QStringLiteral("MainForm"));
@@ -183,10 +214,7 @@ QToolButton* TMainForm::makeButton(QWidget* parent, const QString& picture, cons
     } else {
         b->setText(fallback);
     }
-    if (!hint.isEmpty())
-        setHint(b, hint);
-    else
-        b->setAccessibleName(fallback);
+    if (!hint.isEmpty()) setHint(b, hint);
     return b;
 }
 
@@ -194,7 +222,6 @@ void TMainForm::createControls() {
     box = new PaintBox(painter_.canvas(), this);
     box->setObjectName(QStringLiteral("box"));
     box->setGeometry(0, 31, 520, 360);
-    box->setAccessibleName(QStringLiteral("Spielfeld"));
     connect(box, &PaintBox::pressed, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers mods, int x, int y) {
                 const MouseButton button = b == Qt::RightButton    ? MouseButton::Right
@@ -213,7 +240,7 @@ void TMainForm::createControls() {
         if (box->isVisible() && !box->drawingFirstCanvas()) box->repaint(r);
     });
 
-    Pausentext = new HaloLabel(QStringLiteral("Spiel angehalten! Linke Maustaste zum weitermachen."), this);
+    Pausentext = new HaloLabel(QString::fromUtf8(PauseGerman), this);
     Pausentext->setObjectName(QStringLiteral("Pausentext"));
     Pausentext->setGeometry(140, 162, 209, 77);
     Pausentext->setAlignment(Qt::AlignCenter);
@@ -258,7 +285,6 @@ void TMainForm::createControls() {
     tamorinScroll->setFont(arialFont(13, false));
     tamorinScroll->setLine(QString::fromUtf8(BannerAtStart));
     tamorinScroll->setCursor(Qt::PointingHandCursor);
-    tamorinScroll->setAccessibleName(QStringLiteral("Zerebrix Homepage"));
     connect(tamorinScroll, &ScrollText::clicked, this, &TMainForm::ZerebrixBtnClick);
 
     Panel1 = new QFrame(this);
@@ -344,7 +370,26 @@ void TMainForm::FormCreate() {
     tamorinScroll->setScroll(true);
     // The field's first paint draws the new game, once the window is on the screen.
     box->setBeforeFirstPaint([this] { painter_.boxPaint(); });
+    nameControls();
     ShowScore();
+}
+
+void TMainForm::nameControls() {
+    const bool german = germanTongue();
+    const auto buttons = hintButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        const ButtonName& n = Names[i];
+        buttons[i]->setAccessibleName(QString::fromUtf8(german ? n.german : n.english));
+        const QString key = QString::fromUtf8(german ? n.keyGerman : n.keyEnglish);
+        buttons[i]->setAccessibleDescription(
+            key.isEmpty() ? QString() : (german ? QStringLiteral("Taste ") : QStringLiteral("Key ")) + key);
+    }
+    Panel1->setAccessibleName(german ? QStringLiteral("Werkzeugleiste") : QStringLiteral("Toolbar"));
+    tamorinScroll->setAccessibleName(german ? QStringLiteral("Zerebrix-Homepage besuchen")
+                                            : QStringLiteral("Visit the Zerebrix homepage"));
+    Pausentext->setText(QString::fromUtf8(german ? PauseGerman : PauseEnglish));
+    // The field's own texts are made when they are asked for; a screen reader is told they changed.
+    notifyFieldChanged();
 }
 
 namespace {
@@ -436,6 +481,7 @@ void TMainForm::ApplyLanguage() {
     for (int i = 0; i < buttons.size(); ++i)
         setHint(buttons[i], QString::fromUtf8(german ? Hints[i].german : Hints[i].english));
     tamorinScroll->setLine(QString::fromUtf8(german ? BannerGerman : BannerEnglish));
+    nameControls();
 }
 
 // ---- what the game asks of the window ----
@@ -486,9 +532,22 @@ void TMainForm::boxPaint() {
 
 void TMainForm::PaintPreview() {
     painter_.PaintPreview();
+    if (QAccessible::isActive())
+        if (auto* field = FieldAccessible::of(box)) field->previewChanged();
 }
 void TMainForm::PaintTimeBar() {
     painter_.PaintTimeBar();
+    if (QAccessible::isActive())
+        if (auto* field = FieldAccessible::of(box)) field->timeChanged();
+}
+
+void TMainForm::notifyFieldChanged() {
+    if (!QAccessible::isActive()) return;
+    if (auto* field = FieldAccessible::of(box)) {
+        field->descriptionChanged();
+        field->previewChanged();
+        field->timeChanged();
+    }
 }
 
 void TMainForm::ShowScore() {
@@ -496,22 +555,7 @@ void TMainForm::ShowScore() {
     ScoreLabel->setText(text);
     ScoreLabel->setAccessibleName(text);
     if (ScoreLabel->isVisible()) ScoreLabel->repaint();
-    QString state;
-    switch (game_.m.FState) {
-    case gsRunning:
-        state = germanTongue() ? QStringLiteral("Spiel läuft") : QStringLiteral("Game running");
-        break;
-    case gsPaused:
-        state = germanTongue() ? QStringLiteral("Spiel angehalten") : QStringLiteral("Game paused");
-        break;
-    case gsOver:
-        state = germanTongue() ? QStringLiteral("Spiel aus") : QStringLiteral("Game over");
-        break;
-    case gsBusy:
-        break;
-    }
-    box->setAccessibleDescription(text.trimmed() +
-                                  (state.isEmpty() ? QString() : QStringLiteral(", ") + state));
+    notifyFieldChanged();
 }
 
 void TMainForm::repaintWindow() {
@@ -568,6 +612,8 @@ void TMainForm::syncOutline() {
         else if (landing_)
             at = pointerCell_;
     }
+    if (QAccessible::isActive())
+        if (auto* field = FieldAccessible::of(box)) field->descriptionChanged(); // the target cell
     if (at.x() < 1 || at.x() > BoardColumns || at.y() < 1 || at.y() > BoardRows) {
         outline_.hide();
         return;

@@ -145,6 +145,11 @@ private:
     QToolButton* makeButton(QWidget* parent, const QString& picture, const QString& fallback,
                             const QRect& bounds, const QString& hint, bool flat);
     int execDialog(QDialog* dialog);
+    // The names and descriptions assistive technology reads, and the pause text, in the current
+    // language.
+    void nameControls();
+    // Tells a screen reader, if one listens, that the field's level, score, piece or clock changed.
+    void notifyFieldChanged();
     // While the field's last direct paint lies over the game buttons, their painting and the mouse
     // events sent to them are swallowed.
     bool isCoveredGameButtonEvent(QObject* watched, QEvent* e) const;
@@ -171,7 +176,8 @@ private:
     bool inTick_ = false;
 };
 
-// The window's hint for a button: its tooltip and its name for assistive technology.
+// The window's hint for a button: its tool tip. Its name for assistive technology says plainly what
+// it does, in the current language (TMainForm::nameControls).
 void setHint(QWidget* w, const QString& hint);
 
 } // namespace parzella

@@ -123,6 +123,9 @@ TFreewareDlg::TFreewareDlg(QWidget* mainForm) : GameDialog(mainForm, 385, 473) {
     };
     Memodeu = termsMemo("Memodeu", termsGerman);
     Memoeng = termsMemo("Memoeng", termsEnglish);
+    // Each memo shows in its own language only, and is named in it.
+    Memodeu->setAccessibleName(QStringLiteral("Nutzungsbedingungen"));
+    Memoeng->setAccessibleName(QStringLiteral("Terms of use"));
 
     OKBtn = makeButton("OKBtn", QStringLiteral("OK"), QStringLiteral(":/dialogs/ok.png"),
                        QRect(152, 438, 77, 27), mrOk);

@@ -3,6 +3,7 @@
 #include "Contrast.h"
 #include "IniStore.h"
 #include "Placement.h"
+#include "ScoreTable.h"
 #include "game/Frontend.h"
 #include "game/Tongue.h"
 
@@ -42,7 +43,8 @@ THighscoreDlg::THighscoreDlg(QWidget* mainForm, IniStore& ini) : GameDialog(main
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->hide();
     Edit1->setFrame(false);
-    Edit1->setFocusPolicy(Qt::ClickFocus);
+    // Tab and Shift+Tab reach it, after OK, like every other control of the dialog.
+    Edit1->setFocusPolicy(Qt::StrongFocus);
     Edit1->setTextMargins(0, 0, 0, 0);
     // Red on silver whatever the desktop's colours; a red dark enough to read on the silver.
     const QColor silver(192, 192, 192);
@@ -54,43 +56,23 @@ THighscoreDlg::THighscoreDlg(QWidget* mainForm, IniStore& ini) : GameDialog(main
     // would not read on its selection, the selection is made deeper.
     ReadableText::keep(Edit1, QPalette::Highlight, QPalette::HighlightedText, QPalette::Highlight);
     Edit1->installEventFilter(this);
+    setTabOrder(OKBtn, Edit1);
 
     list_.load(ini_);
     Edit1->setText(qs(list_.FPlayer));
 
-    for (int i = 0; i < HighscoreList::Size; ++i) {
-        auto* l = new QLabel(QString::number(i + 1) + QStringLiteral(".   "), this);
-        l->setObjectName(QStringLiteral("num%1").arg(i));
-        l->setGeometry(20, 20 + 21 * i, 40, 21);
-        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    }
-    for (int i = 0; i < HighscoreList::Size; ++i) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QStringLiteral("pla%1").arg(i));
-        l->setGeometry(60, 20 + 21 * i, 190, 21);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
-    }
-    for (int i = 0; i < HighscoreList::Size; ++i) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QStringLiteral("sco%1").arg(i));
-        l->setGeometry(250, 20 + 21 * i, 90, 21);
-        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    }
+    Scores = new ScoreTable(this);
+    Scores->setGeometry(20, 20, 320, 21 * ScoreTable::Rows);
     showEntries();
     Edit1->raise();
     setActiveControl(OKBtn);
 }
 
-QLabel* THighscoreDlg::label(const char* prefix, int i) const {
-    return findChild<QLabel*>(QString::fromLatin1(prefix) + QString::number(i), Qt::FindDirectChildrenOnly);
-}
-
 void THighscoreDlg::showEntries() {
     for (int i = 0; i < HighscoreList::Size; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        label("pla", i)->setText(qs(list_.FNames[k]));
-        label("sco", i)->setText(QString::number(list_.FScores[k]));
+        Scores->cell(i, 1)->setText(qs(list_.FNames[k]));
+        Scores->cell(i, 2)->setText(QString::number(list_.FScores[k]));
     }
 }
 
@@ -148,9 +130,13 @@ void THighscoreDlg::FormActivate() {
     if (germanTongue()) {
         setWindowTitle(QStringLiteral("Parzella - Bestenliste"));
         ClearBox->setText(QStringLiteral("Alle Einträge löschen."));
+        Scores->setAccessibleName(QStringLiteral("Die zehn besten Ergebnisse"));
+        Edit1->setAccessibleName(QStringLiteral("Dein Name"));
     } else {
         setWindowTitle(QStringLiteral("Parzella - Highscore"));
         ClearBox->setText(QStringLiteral("Clear all entries."));
+        Scores->setAccessibleName(QStringLiteral("The ten best scores"));
+        Edit1->setAccessibleName(QStringLiteral("Your name"));
     }
 }
 

@@ -8,6 +8,7 @@ class QLineEdit;
 namespace parzella {
 
 class IniStore;
+class ScoreTable;
 
 // The list of the ten best scores. It reads the list once, when it is made; a score that makes the
 // list gets a new row whose name the player types; OK writes the whole list back.
@@ -29,6 +30,7 @@ public:
     QCheckBox* ClearBox = nullptr;
     QPushButton* OKBtn = nullptr;
     QLineEdit* Edit1 = nullptr;
+    ScoreTable* Scores = nullptr; // rank, name and score of the ten entries
 
 protected:
     void FormActivate() override;
@@ -36,7 +38,6 @@ protected:
 
 private:
     void showEntries();
-    QLabel* label(const char* prefix, int i) const;
 
     IniStore& ini_;
     HighscoreList list_;

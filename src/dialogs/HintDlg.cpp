@@ -119,6 +119,9 @@ THintDlg::THintDlg(QWidget* mainForm) : GameDialog(mainForm, 446, 327) {
     };
     tipD = makeMemo("tipD", rulesGerman);
     TipE = makeMemo("TipE", rulesEnglish);
+    // Each memo shows in its own language only, and is named in it.
+    tipD->setAccessibleName(QStringLiteral("Spielregeln"));
+    TipE->setAccessibleName(QStringLiteral("Rules"));
     setTabOrder(OKBtn, tipD);
     setTabOrder(tipD, TipE);
     setActiveControl(OKBtn);

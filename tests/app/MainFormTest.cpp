@@ -228,14 +228,17 @@ private slots:
         QCOMPARE(buttons.size(), english.size());
         for (int i = 0; i < buttons.size(); ++i) {
             QCOMPARE(buttons[i]->toolTip(), english[i]);
-            QCOMPARE(buttons[i]->accessibleName(), english[i]);
+            // A screen reader hears what the button does, not the hint.
+            QVERIFY(!buttons[i]->accessibleName().isEmpty());
+            QVERIFY2(buttons[i]->accessibleName() != english[i], qPrintable(english[i]));
         }
+        QCOMPARE(w->NewBtn->accessibleName(), QStringLiteral("New game"));
+        QCOMPARE(w->soundbtn->accessibleName(), QStringLiteral("Sound"));
         QVERIFY(w->tamorinScroll->line().startsWith(
             QStringLiteral("Click here do visit the Tamorin Homepage.     ")));
         QCOMPARE(w->tamorinScroll->step(), 321); // the banner goes on from where it was
         QCOMPARE(w->ScoreLabel->text(), QStringLiteral("  Score: 0     Level: 1"));
-        QCOMPARE(w->Pausentext->text(),
-                 QStringLiteral("Spiel angehalten! Linke Maustaste zum weitermachen."));
+        QCOMPARE(w->Pausentext->text(), QStringLiteral("Game paused! Left click to go on."));
     }
 
     // Every start is in German, whatever language the last window was left in.

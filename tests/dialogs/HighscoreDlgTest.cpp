@@ -6,6 +6,9 @@
 #include "game/Frontend.h"
 #include "game/Tongue.h"
 
+#include "dialogs/ScoreTable.h"
+
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,9 +74,11 @@ private slots:
             const auto sco = dlg.findChild<QLabel*>(QStringLiteral("sco%1").arg(i));
             QVERIFY(num && pla && sco);
             QCOMPARE(num->text(), QStringLiteral("%1.   ").arg(i + 1));
-            QCOMPARE(num->geometry(), QRect(20, 20 + 21 * i, 40, 21));
-            QCOMPARE(pla->geometry(), QRect(60, 20 + 21 * i, 190, 21));
-            QCOMPARE(sco->geometry(), QRect(250, 20 + 21 * i, 90, 21));
+            // Where each lies in the dialog (they belong to the table of scores).
+            const auto inDialog = [&](const QLabel* l) { return QRect(l->mapTo(&dlg, QPoint()), l->size()); };
+            QCOMPARE(inDialog(num), QRect(20, 20 + 21 * i, 40, 21));
+            QCOMPARE(inDialog(pla), QRect(60, 20 + 21 * i, 190, 21));
+            QCOMPARE(inDialog(sco), QRect(250, 20 + 21 * i, 90, 21));
             QVERIFY(num->alignment() & Qt::AlignRight);
             QVERIFY(pla->alignment() & Qt::AlignLeft);
             QVERIFY(sco->alignment() & Qt::AlignRight);
@@ -286,6 +291,62 @@ private slots:
             QVERIFY(!dlg.grab().isNull());
             dlg.reject();
         }));
+    }
+
+    // Assistive technology reads one table of rank, name and score with a header a column, in the
+    // dialog's language, and no loose labels; its cells show what the labels show, also after OK.
+    void theScoresAreOneTable() {
+        MainStandIn main;
+        MemoryIniStore ini = storeOf({{"player0", "120,Anna"}, {"player1", "80,Bob"}});
+        THighscoreDlg dlg(&main, ini);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(dlg.Scores);
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QAccessibleTableInterface* t = table->tableInterface();
+        QVERIFY(t);
+        QCOMPARE(t->rowCount(), 10);
+        QCOMPARE(t->columnCount(), 3);
+        const auto cell = [&](int r, int c) { return t->cellAt(r, c)->text(QAccessible::Name); };
+        QCOMPARE(cell(0, 0), QStringLiteral("1"));
+        QCOMPARE(cell(0, 1), QStringLiteral("Anna"));
+        QCOMPARE(cell(0, 2), QStringLiteral("120"));
+        QCOMPARE(cell(1, 1), QStringLiteral("Bob"));
+        QCOMPARE(cell(9, 0), QStringLiteral("10"));
+        QCOMPARE(cell(9, 1), QStringLiteral("Mr. Brain"));
+        QVERIFY(!t->cellAt(10, 0) && !t->cellAt(0, 3) && !t->cellAt(-1, 0));
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 3; ++c) {
+                QAccessibleTableCellInterface* ci = t->cellAt(r, c)->tableCellInterface();
+                QVERIFY(ci);
+                QCOMPARE(ci->rowIndex(), r);
+                QCOMPARE(ci->columnIndex(), c);
+                QCOMPARE(table->child(table->indexOfChild(t->cellAt(r, c))), t->cellAt(r, c));
+            }
+        const auto header = [&](int c) {
+            return t->cellAt(0, c)->tableCellInterface()->columnHeaderCells().value(0)->text(
+                QAccessible::Name);
+        };
+        QCOMPARE(header(0), QStringLiteral("Platz"));
+        QCOMPARE(header(2), QStringLiteral("Punkte"));
+        QCOMPARE(t->columnDescription(1), QStringLiteral("Name"));
+        for (int i = 0; i < table->childCount(); ++i)
+            QVERIFY(!qobject_cast<QLabel*>(table->child(i)->object()));
+        // The cell of a label lies where the label does.
+        const QLabel* sco0 = dlg.findChild<QLabel*>(QStringLiteral("sco0"));
+        QCOMPARE(t->cellAt(0, 2)->rect(), QRect(sco0->mapToGlobal(QPoint()), sco0->size()));
+
+        QVERIFY(showModalWith(dlg, 100, 1, [&] {
+            QCOMPARE(dlg.Edit1->accessibleName(), QStringLiteral("Dein Name"));
+            type(dlg.Edit1, QStringLiteral("Cleo"));
+            dlg.OKBtn->click();
+        }));
+        QCOMPARE(cell(1, 1), QStringLiteral("Cleo"));
+        QCOMPARE(cell(1, 2), QStringLiteral("100"));
+        QCOMPARE(cell(2, 1), QStringLiteral("Bob"));
+
+        Tongue = 0;
+        QCOMPARE(header(0), QStringLiteral("Rank"));
+        QCOMPARE(header(2), QStringLiteral("Score"));
     }
 };
 

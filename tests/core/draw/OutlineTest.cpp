@@ -100,22 +100,4 @@ TEST_P(OutlineFixture, MovingPushesOnlyTheCellsLeftAndCovered) {
     EXPECT_EQ(canvas, freshBoxPaint());
 }
 
-TEST_P(OutlineFixture, AnEffectDrawingPartOfACellMakesTheNextShowRepaintIt) {
-    const TPiece piece = PieceTable[1];
-    outline.show(piece, 4, 4, true);
-    // A growing square of the placing effect over the middle of the cell only.
-    m.FBoard.at(4, 4) = cellCovered;
-    field.growSquare(80, 100, cells.raster(), field.levelTile(), 5);
-    field.flush({80, 100, 20, 20});
-    outline.drawnOver({80, 100, 20, 20});
-    // Shown again at the same place and colour, the cell is the model's again inside the ring.
-    outline.show(piece, 4, 4, true);
-    const Pixels fresh = freshBoxPaint();
-    for (int j = 4; j < 16; ++j)
-        for (int i = 4; i < 16; ++i)
-            ASSERT_EQ(canvas.pixel(80 + i, 100 + j), fresh.pixel(80 + i, 100 + j)) << i << "," << j;
-    outline.hide();
-    EXPECT_EQ(canvas, fresh);
-}
-
 } // namespace

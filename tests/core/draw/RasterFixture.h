@@ -4,6 +4,7 @@
 #include "game/GameModel.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct Layout {
     std::string name;
 };
 inline const Layout Layouts[] = {{PixelOrder::Word, 3, "WordPadded"}, {PixelOrder::RGBA, 0, "RGBA"}};
+inline void PrintTo(const Layout& l, std::ostream* os) { *os << l.name; }
 inline std::string layoutName(const ::testing::TestParamInfo<Layout>& info) { return info.param.name; }
 
 // Pixels owned by a test, in a given layout. The padding holds a colour no drawing uses, so a

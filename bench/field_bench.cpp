@@ -6,6 +6,7 @@
 #include "game/Random.h"
 #include "view/Effects.h"
 #include "view/FieldPainter.h"
+#include "view/RasterView.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -57,15 +58,7 @@ BENCHMARK(BM_BoxPaint);
 void BM_RgbaBoxPaint(benchmark::State& state) {
     Sheets s;
     GameModel m = runningModel();
-    auto toRgba = [](const QImage& sheet) {
-        const QImage rgb = sheet.convertToFormat(QImage::Format_RGB32);
-        draw::Image out(rgb.width(), rgb.height(), draw::PixelOrder::RGBA);
-        for (int y = 0; y < rgb.height(); ++y)
-            for (int x = 0; x < rgb.width(); ++x)
-                out.raster().setPixel(x, y, rgb.pixel(x, y));
-        return out;
-    };
-    draw::Image back = toRgba(s.back), cells = toRgba(s.cells);
+    draw::Image back = imageOf(s.back, draw::PixelOrder::RGBA), cells = imageOf(s.cells, draw::PixelOrder::RGBA);
     draw::Image canvas(draw::Field::Width, draw::Field::Height, draw::PixelOrder::RGBA);
     draw::Field f(m, canvas.raster(), back.raster(), cells.raster());
     for (auto _ : state) {

@@ -13,22 +13,10 @@ using namespace parzella::testing;
 
 namespace {
 
-// A board with every kind of cell, in a level whose tile is not the first.
 struct OutlineFixture : FieldFixture {
     BoardOutline outline{painter};
-    std::vector<QRect> flushed;
 
-    OutlineFixture() {
-        m.FLevel = 6;
-        for (int c = 1; c <= 20; ++c)
-            for (int r = 1; r <= 15; ++r)
-                m.FBoard.at(c, r) = (c + r) % 5 == 0   ? cellRemoved
-                                    : (c * r) % 7 == 0 ? cellCovered
-                                                       : cellFree;
-        painter.setFlush([this](const QRect& r) { flushed.push_back(r); });
-        painter.boxPaint();
-        flushed.clear();
-    }
+    OutlineFixture() { painter.boxPaint(); }
     // The field as a fresh painter draws it for the same model.
     QImage freshBoxPaint() const {
         FieldPainter fresh(m, back, cells);

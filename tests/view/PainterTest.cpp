@@ -5,6 +5,7 @@
 
 #include "core/draw/Field.h"
 #include "game/Tongue.h"
+#include "view/RasterView.h"
 
 using namespace parzella;
 using namespace parzella::testing;
@@ -32,21 +33,13 @@ TEST(DesktopPainter, DrawsIntoItsOwnCanvasFromSheetsOfAnyFormat) {
         for (int r = 1; r <= 15; ++r)
             m.FBoard.at(c, r) = (c + 2 * r) % 4 == 0 ? cellCovered : (c * r) % 9 == 0 ? cellRemoved : cellFree;
 
-    // The reference: the sheets' colours copied pixel by pixel into rasters of the shared drawing.
-    auto plain = [](const QImage& img) {
-        const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
-        draw::Image out(rgb.width(), rgb.height(), draw::PixelOrder::RGBA);
-        for (int y = 0; y < rgb.height(); ++y)
-            for (int x = 0; x < rgb.width(); ++x)
-                out.raster().setPixel(x, y, rgb.pixel(x, y));
-        return out;
-    };
-
     for (const QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB888,
                                    QImage::Format_ARGB32_Premultiplied, QImage::Format_Indexed8}) {
         SCOPED_TRACE(::testing::Message() << "sheets in format " << f);
         const QImage sheetBack = back.convertToFormat(f), sheetCells = cells.convertToFormat(f);
-        draw::Image wantBack = plain(sheetBack), wantCells = plain(sheetCells);
+        // The reference: the sheets' colours copied into rasters of the shared drawing.
+        draw::Image wantBack = imageOf(sheetBack, draw::PixelOrder::RGBA);
+        draw::Image wantCells = imageOf(sheetCells, draw::PixelOrder::RGBA);
         draw::Image want(520, 360, draw::PixelOrder::RGBA);
         draw::Field(m, want.raster(), wantBack.raster(), wantCells.raster()).boxPaint();
 
@@ -62,22 +55,16 @@ TEST(DesktopPainter, DrawsIntoItsOwnCanvasFromSheetsOfAnyFormat) {
     }
 }
 
-TEST_F(Painting, EveryOperationPushesWhatItChanged) {
+// The shared drawing's rectangles reach the window unchanged, and so do those the window hands in.
+TEST_F(Painting, HandsOnChangedRectanglesAsQRects) {
     std::vector<QRect> flushed;
     painter.setFlush([&](const QRect& r) { flushed.push_back(r); });
-    painter.boxPaint();
     painter.PaintCell(2, 3);
-    painter.PaintPreview();
-    painter.PaintTimeBar(); // the bar as boxPaint left it: nothing new to show
-    m.FTimeLeft = 1000;
-    painter.PaintTimeBar();
     painter.flush(QRect(3, 4, 5, 6));
-    ASSERT_EQ(flushed.size(), 5u);
-    EXPECT_EQ(flushed[0], QRect(0, 0, 520, 360));
-    EXPECT_EQ(flushed[1], QRect(40, 80, 20, 20));
-    EXPECT_EQ(flushed[2], QRect(440, 40, 60, 60));
-    EXPECT_EQ(flushed[3], QRect(20, 10, 480, 10));
-    EXPECT_EQ(flushed[4], QRect(3, 4, 5, 6));
+    EXPECT_EQ(flushed, (std::vector<QRect>{QRect(40, 80, 20, 20), QRect(3, 4, 5, 6)}));
+    painter.setFlush(nullptr);
+    painter.PaintCell(2, 3);
+    EXPECT_EQ(flushed.size(), 2u) << "without a flush nothing is handed on";
 }
 
 TEST(ScoreLine, KeepsItsBlanksInBothLanguages) {

@@ -31,27 +31,29 @@ void Effects::drawPlace(int c, int r) {
     }
 }
 
-void Effects::drawDiscard() {
+// Ten frames in which the piece's stones in the preview grow from a sheet: from the background to
+// dissolve the piece, from the level tile to reveal it.
+void Effects::growPreview(bool fromBackground) {
     for (int n = 9; n >= 0; --n) {
         for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (hasStone(m_, dx, dy))
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (!hasStone(m_, dx, dy))
+                    continue;
+                if (fromBackground)
                     f_.growSquare(460 + Cell * dx, 60 + Cell * dy, f_.backgrounds(),
                                   f_.backgroundPiece(23 + dx, 3 + dy), n);
+                else
+                    f_.growSquare(460 + Cell * dx, 60 + Cell * dy, f_.cells(), f_.levelTile(), n);
+            }
         f_.flush(Field::PreviewRect);
         wait(10);
     }
 }
 
+void Effects::drawDiscard() { growPreview(true); }
+
 void Effects::drawReveal() {
-    for (int n = 9; n >= 0; --n) {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (hasStone(m_, dx, dy))
-                    f_.growSquare(460 + Cell * dx, 60 + Cell * dy, f_.cells(), f_.levelTile(), n);
-        f_.flush(Field::PreviewRect);
-        wait(10);
-    }
+    growPreview(false);
     f_.PaintInsertMarker();
 }
 

@@ -23,6 +23,7 @@ public:
     void drawSweep();
 
 private:
+    void growPreview(bool fromBackground);
     void wait(int ms) {
         if (wait_)
             wait_(ms);

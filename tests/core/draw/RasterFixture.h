@@ -1,4 +1,5 @@
 #pragma once
+#include "FreshGame.h"
 #include "core/draw/Field.h"
 #include "core/draw/Raster.h"
 #include "game/GameModel.h"
@@ -77,19 +78,11 @@ inline ::testing::AssertionResult sameSquare(const Pixels& canvas, int x, int y,
 
 // A running game on an open board with the coded sheets, in the layout the test is run with.
 struct FieldFixture : ::testing::TestWithParam<Layout> {
-    GameModel m;
+    GameModel m = parzella::testing::freshGame();
     Pixels back = codedSheet(720, 60, 10, GetParam());
     Pixels cells = codedSheet(320, 20, 200, GetParam());
     Pixels canvas{Field::Width, Field::Height, GetParam()};
     Field field{m, canvas.raster(), back.raster(), cells.raster()};
-
-    FieldFixture() {
-        m.FState = gsRunning;
-        m.FLevel = 1;
-        m.FTimeLeft = m.FTimeTotal = 1850;
-        m.FPiece = PieceTable[5];
-        m.FBoard.fill(cellFree);
-    }
     Point background(int i, int a) const { return {m.FBackOffset + 20 * (i % 3), 20 * (a % 3)}; }
     // The field as a fresh painter draws it for the same model.
     Pixels freshBoxPaint() const {

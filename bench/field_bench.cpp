@@ -6,6 +6,7 @@
 #include "game/Random.h"
 #include "view/Effects.h"
 #include "view/FieldPainter.h"
+#include "view/RasterView.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -53,6 +54,21 @@ void BM_BoxPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_BoxPaint);
 
+// The same repaint by the shared drawing into a canvas in a browser's byte order (R, G, B, A).
+void BM_RgbaBoxPaint(benchmark::State& state) {
+    Sheets s;
+    GameModel m = runningModel();
+    draw::Image back = imageOf(s.back, draw::PixelOrder::RGBA), cells = imageOf(s.cells, draw::PixelOrder::RGBA);
+    draw::Image canvas(draw::Field::Width, draw::Field::Height, draw::PixelOrder::RGBA);
+    draw::Field f(m, canvas.raster(), back.raster(), cells.raster());
+    for (auto _ : state) {
+        f.boxPaint();
+        benchmark::DoNotOptimize(canvas.raster().bits);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RgbaBoxPaint);
+
 void BM_CanvasMemcpy(benchmark::State& state) {
     QImage a(520, 360, QImage::Format_RGB32), b(520, 360, QImage::Format_RGB32);
     a.fill(Qt::red);
@@ -71,11 +87,12 @@ void BM_SweepFrame300Cells(benchmark::State& state) {
     GameModel m = runningModel();
     m.FBoard.fill(cellFree);
     FieldPainter p(m, s.back, s.cells);
+    draw::Field& f = p.field();
     int n = 0;
     for (auto _ : state) {
         for (int r = 1; r <= 15; ++r)
             for (int c = 1; c <= 20; ++c)
-                p.growSquare(20 * c, 20 * r + 20, p.backgroundSheet(), p.backgroundPiece(c, r + 1), n);
+                f.growSquare(20 * c, 20 * r + 20, f.backgrounds(), f.backgroundPiece(c, r + 1), n);
         n = (n + 1) % 10;
         benchmark::DoNotOptimize(p.canvas().constBits());
     }
@@ -86,12 +103,13 @@ void BM_PlaceFrame9Stones(benchmark::State& state) {
     Sheets s;
     GameModel m = runningModel();
     FieldPainter p(m, s.back, s.cells);
+    draw::Field& f = p.field();
     int n = 0;
     for (auto _ : state) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
-                p.growSquare(460 + 20 * dx, 60 + 20 * dy, p.backgroundSheet(), p.backgroundPiece(23 + dx, 3 + dy), n);
-                p.growSquare(20 * (10 + dx), 20 * (8 + dy) + 20, p.cellSheet(), p.levelTile(), n);
+                f.growSquare(460 + 20 * dx, 60 + 20 * dy, f.backgrounds(), f.backgroundPiece(23 + dx, 3 + dy), n);
+                f.growSquare(20 * (10 + dx), 20 * (8 + dy) + 20, f.cells(), f.levelTile(), n);
             }
         n = (n + 1) % 10;
         benchmark::DoNotOptimize(p.canvas().constBits());

@@ -87,6 +87,10 @@ field_benchmarks() {
     r=$(ratio "$m" "$fl")
     row "full repaint of the field (boxPaint)" "$(fmt "$m" 1 1000) µs" "±$(fmt "$s" 1 1000) µs" \
         "$(fmt "$fl" 1 1000) µs (one memcpy of the canvas)" "$r" "≤ 8 × floor: $(verdict "$r" 8)"
+    m=$(agg BM_RgbaBoxPaint median); s=$(agg BM_RgbaBoxPaint stddev)
+    r=$(ratio "$m" "$fl")
+    row "full repaint of the field, a browser's pixel order (R, G, B, A)" "$(fmt "$m" 1 1000) µs" \
+        "±$(fmt "$s" 1 1000) µs" "$(fmt "$fl" 1 1000) µs (one memcpy of the canvas)" "$r" "≤ 8 × floor: $(verdict "$r" 8)"
     m=$(agg BM_SweepFrame300Cells median); s=$(agg BM_SweepFrame300Cells stddev); r=$(ratio "$m" 50)
     row "one sweep frame, 300 cells (drawing)" "$(fmt "$m" 1 1000) µs" "±$(fmt "$s" 1 1000) µs" "50 ms (wait after it)" \
         "$r" "< 0.05: $(verdict "$r" 0.05)"

@@ -1,11 +1,10 @@
-// The outline of where the piece would land: its pixels, that it reads on every tile, and that it
-// leaves no mark: after hiding it the field equals a fresh full repaint, and moving it pushes only
-// the cells it left and the cells it covers to the screen.
+// The outline of where the piece would land on the desktop's canvas: the rectangles other drawing
+// reports as QRects reach it, and it reads on every tile of the game's own art. Its pixels and how it
+// moves are tested with the shared drawing (tests/core/draw).
 #include "SheetFixture.h"
 
 #include "view/BoardOutline.h"
 
-#include <QRegion>
 #include <algorithm>
 #include <vector>
 
@@ -14,102 +13,24 @@ using namespace parzella::testing;
 
 namespace {
 
-// A board with every kind of cell, in a level whose tile is not the first.
 struct OutlineFixture : FieldFixture {
     BoardOutline outline{painter};
-    std::vector<QRect> flushed;
 
-    OutlineFixture() {
-        m.FLevel = 6;
-        for (int c = 1; c <= 20; ++c)
-            for (int r = 1; r <= 15; ++r)
-                m.FBoard.at(c, r) = (c + r) % 5 == 0   ? cellRemoved
-                                    : (c * r) % 7 == 0 ? cellCovered
-                                                       : cellFree;
-        painter.setFlush([this](const QRect& r) { flushed.push_back(r); });
-        painter.boxPaint();
-        flushed.clear();
-    }
+    OutlineFixture() { painter.boxPaint(); }
     // The field as a fresh painter draws it for the same model.
     QImage freshBoxPaint() const {
         FieldPainter fresh(m, back, cells);
         fresh.boxPaint();
         return fresh.canvas().copy();
     }
-    static QRect cellRect(QPoint p) { return {20 * p.x(), 20 * p.y() + 20, 20, 20}; }
 };
 
 using OutlinePixels = OutlineFixture;
 
-TEST_F(OutlinePixels, RingsOnTheStonesOverTheModelAndGoneAfterHiding) {
-    struct Case {
-        int entry, c, r;
-        bool fits;
-    };
-    for (const Case k : {Case{33, 10, 8, true}, Case{35, 10, 8, false}, Case{5, 1, 1, false},
-                         Case{35, 20, 15, false}, Case{1, 3, 4, true}}) {
-        SCOPED_TRACE(::testing::Message() << "entry " << k.entry << " at " << k.c << "," << k.r);
-        const TPiece piece = PieceTable[static_cast<std::size_t>(k.entry)];
-        const QImage before = freshBoxPaint();
-        ASSERT_EQ(canvas(), before);
-        outline.show(piece, k.c, k.r, k.fits);
-        const QRgb colour = k.fits ? BoardOutline::FitColour : BoardOutline::RefuseColour;
-        for (int c = 1; c <= 20; ++c)
-            for (int r = 1; r <= 15; ++r) {
-                const int dx = c - k.c, dy = r - k.r;
-                const bool stone = std::abs(dx) <= 1 && std::abs(dy) <= 1 &&
-                                   piece[static_cast<std::size_t>(pieceByte(dx, dy))] != 0;
-                const QPoint o = boardCell(c, r);
-                for (int j = 0; j < 20; ++j)
-                    for (int i = 0; i < 20; ++i) {
-                        const int ring = std::min({i, j, 19 - i, 19 - j});
-                        QRgb want = before.pixel(o.x() + i, o.y() + j);
-                        if (stone && ring < 4)
-                            want = ring == 0   ? BoardOutline::EdgeColour
-                                   : ring == 3 ? BoardOutline::InnerColour
-                                               : colour;
-                        ASSERT_EQ(canvas().pixel(o.x() + i, o.y() + j), want)
-                            << "cell " << c << "," << r << " pixel " << i << "," << j;
-                    }
-            }
-        outline.hide();
-        EXPECT_FALSE(outline.visible());
-        EXPECT_EQ(canvas(), freshBoxPaint());
-    }
-}
-
-TEST_F(OutlinePixels, MovingPushesOnlyTheCellsLeftAndCovered) {
-    const TPiece piece = PieceTable[33];
-    outline.show(piece, 10, 8, true);
-    const std::vector<QPoint> from = outline.cells();
-    ASSERT_FALSE(from.empty());
-    flushed.clear();
-    outline.show(piece, 11, 8, false);
-    const std::vector<QPoint> to = outline.cells();
-    QRegion allowed;
-    for (const QPoint& p : from)
-        allowed += cellRect(p);
-    for (const QPoint& p : to)
-        allowed += cellRect(p);
-    ASSERT_FALSE(flushed.empty());
-    for (const QRect& r : flushed)
-        EXPECT_TRUE(allowed.contains(r)) << r.x() << "," << r.y() << " " << r.width();
-    // The same place and colour again pushes nothing.
-    flushed.clear();
-    outline.show(piece, 11, 8, false);
-    EXPECT_TRUE(flushed.empty());
-    // Moved over a placed piece and a level end's repaint, then hidden: no trace.
-    m.FBoard.at(11, 8) = cellCovered;
-    painter.PaintCell(11, 8);
-    outline.drawnOver(cellRect({11, 8}));
-    outline.show(piece, 12, 9, true);
-    outline.hide();
-    EXPECT_EQ(canvas(), freshBoxPaint());
-}
-
 TEST_F(OutlinePixels, AnEffectDrawingPartOfACellMakesTheNextShowRepaintIt) {
     const TPiece piece = PieceTable[1];
     outline.show(piece, 4, 4, true);
+    EXPECT_EQ(outline.cells(), std::vector<QPoint>{QPoint(4, 4)});
     // A growing square of the placing effect over the middle of the cell only.
     m.FBoard.at(4, 4) = cellCovered;
     painter.growSquare(80, 100, cells, painter.levelTile(), 5);

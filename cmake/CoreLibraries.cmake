@@ -13,3 +13,9 @@ file(GLOB PARZELLA_RECORDS_SOURCES CONFIGURE_DEPENDS ${PARZELLA_ROOT}/src/core/r
 add_library(parzella_records STATIC ${PARZELLA_RECORDS_SOURCES})
 target_include_directories(parzella_records PUBLIC ${PARZELLA_ROOT}/src)
 set_target_properties(parzella_records PROPERTIES AUTOMOC OFF)
+
+# What both front ends do alike: the key table, the clock's reckoning, where the outline stands.
+file(GLOB PARZELLA_CONTROL_SOURCES CONFIGURE_DEPENDS ${PARZELLA_ROOT}/src/core/control/*.cpp ${PARZELLA_ROOT}/src/core/control/*.h)
+add_library(parzella_control STATIC ${PARZELLA_CONTROL_SOURCES})
+target_link_libraries(parzella_control PUBLIC parzella_game)
+set_target_properties(parzella_control PROPERTIES AUTOMOC OFF)

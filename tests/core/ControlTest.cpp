@@ -48,50 +48,52 @@ KeyPress ctrl(Key k) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTable,
-    ::testing::Values(
-        KeyCase{"arrow_left_moves_the_target", plain(Key::Left), false, {Command::TargetLeft}},
-        KeyCase{"arrow_right", plain(Key::Right), false, {Command::TargetRight}},
-        KeyCase{"arrow_up", plain(Key::Up), false, {Command::TargetUp}},
-        KeyCase{"arrow_down_held_steps_again", held(Key::Down), false, {Command::TargetDown}},
-        KeyCase{"ctrl_arrow_is_the_desktops", ctrl(Key::Left), false, {}},
-        KeyCase{"enter_drops", plain(Key::Enter), false, {Command::Drop}},
-        KeyCase{"space_drops", plain(Key::Space), false, {Command::Drop}},
-        KeyCase{"held_space_drops_once", held(Key::Space), false, {}},
-        KeyCase{"p_pauses", plain(Key::P), false, {Command::Pause}},
-        KeyCase{"held_p_does_not_flicker", held(Key::P), false, {}},
-        KeyCase{"m_sound", plain(Key::M), false, {Command::Sound}},
-        KeyCase{"b_background", plain(Key::B), false, {Command::Background}},
-        KeyCase{"g_outline", plain(Key::G), false, {Command::Outline}},
-        KeyCase{"f1_rules", plain(Key::F1), false, {Command::Rules}},
-        KeyCase{"alt_p_is_the_desktops", KeyPress{Key::P, false, true}, false, {}},
-        KeyCase{"meta_g_is_the_desktops", KeyPress{Key::G, false, false, true}, false, {}},
-        KeyCase{"plain_n_does_nothing", plain(Key::N), false, {}},
-        KeyCase{"ctrl_n_new_game", ctrl(Key::N), false, {Command::NewGame}},
-        KeyCase{"ctrl_h_best_scores", ctrl(Key::H), false, {Command::Highscores}},
-        KeyCase{"ctrl_q_quits", ctrl(Key::Q), false, {Command::Quit}},
-        KeyCase{"held_ctrl_q_asks_once", KeyPress{Key::Q, true, false, false, true}, false, {}},
-        KeyCase{"ctrl_alt_n_is_the_desktops", KeyPress{Key::N, true, true}, false, {}},
-        KeyCase{"ctrl_p_does_nothing", ctrl(Key::P), false, {}},
-        KeyCase{"f5_turns_left", plain(Key::F5), false, {Command::FunctionKey, VK_F5}},
-        KeyCase{"f6", plain(Key::F6), false, {Command::FunctionKey, VK_F6}},
-        KeyCase{"f7", plain(Key::F7), false, {Command::FunctionKey, VK_F7}},
-        KeyCase{"f8", plain(Key::F8), false, {Command::FunctionKey, VK_F8}},
-        KeyCase{"f9", plain(Key::F9), false, {Command::FunctionKey, VK_F9}},
-        KeyCase{"f10_with_every_modifier_held", KeyPress{Key::F10, true, true, true, true}, false,
-                {Command::FunctionKey, VK_F10}},
-        KeyCase{"f9_also_with_a_dialog_open", plain(Key::F9), true, {Command::FunctionKey, VK_F9}},
-        KeyCase{"arrows_rest_while_a_dialog_is_open", plain(Key::Left), true, {}},
-        KeyCase{"enter_belongs_to_the_dialog", plain(Key::Enter), true, {}},
-        KeyCase{"ctrl_q_rests_while_a_dialog_is_open", ctrl(Key::Q), true, {}},
-        KeyCase{"other_keys_do_nothing", plain(Key::Other), false, {}}),
+    ::testing::Values(KeyCase{"arrow_left_moves_the_target", plain(Key::Left), false, {Command::TargetLeft}},
+                      KeyCase{"arrow_right", plain(Key::Right), false, {Command::TargetRight}},
+                      KeyCase{"arrow_up", plain(Key::Up), false, {Command::TargetUp}},
+                      KeyCase{"arrow_down_held_steps_again", held(Key::Down), false, {Command::TargetDown}},
+                      KeyCase{"ctrl_arrow_is_the_desktops", ctrl(Key::Left), false, {}},
+                      KeyCase{"enter_drops", plain(Key::Enter), false, {Command::Drop}},
+                      KeyCase{"space_drops", plain(Key::Space), false, {Command::Drop}},
+                      KeyCase{"held_space_drops_once", held(Key::Space), false, {}},
+                      KeyCase{"p_pauses", plain(Key::P), false, {Command::Pause}},
+                      KeyCase{"held_p_does_not_flicker", held(Key::P), false, {}},
+                      KeyCase{"m_sound", plain(Key::M), false, {Command::Sound}},
+                      KeyCase{"b_background", plain(Key::B), false, {Command::Background}},
+                      KeyCase{"g_outline", plain(Key::G), false, {Command::Outline}},
+                      KeyCase{"f1_rules", plain(Key::F1), false, {Command::Rules}},
+                      KeyCase{"alt_p_is_the_desktops", KeyPress{Key::P, false, true}, false, {}},
+                      KeyCase{"meta_g_is_the_desktops", KeyPress{Key::G, false, false, true}, false, {}},
+                      KeyCase{"plain_n_does_nothing", plain(Key::N), false, {}},
+                      KeyCase{"ctrl_n_new_game", ctrl(Key::N), false, {Command::NewGame}},
+                      KeyCase{"ctrl_h_best_scores", ctrl(Key::H), false, {Command::Highscores}},
+                      KeyCase{"ctrl_q_quits", ctrl(Key::Q), false, {Command::Quit}},
+                      KeyCase{"held_ctrl_q_asks_once", KeyPress{Key::Q, true, false, false, true}, false, {}},
+                      KeyCase{"ctrl_alt_n_is_the_desktops", KeyPress{Key::N, true, true}, false, {}},
+                      KeyCase{"ctrl_p_does_nothing", ctrl(Key::P), false, {}},
+                      KeyCase{"f5_turns_left", plain(Key::F5), false, {Command::FunctionKey, VK_F5}},
+                      KeyCase{"f6", plain(Key::F6), false, {Command::FunctionKey, VK_F6}},
+                      KeyCase{"f7", plain(Key::F7), false, {Command::FunctionKey, VK_F7}},
+                      KeyCase{"f8", plain(Key::F8), false, {Command::FunctionKey, VK_F8}},
+                      KeyCase{"f9", plain(Key::F9), false, {Command::FunctionKey, VK_F9}},
+                      KeyCase{"f10_with_every_modifier_held",
+                              KeyPress{Key::F10, true, true, true, true},
+                              false,
+                              {Command::FunctionKey, VK_F10}},
+                      KeyCase{
+                          "f9_also_with_a_dialog_open", plain(Key::F9), true, {Command::FunctionKey, VK_F9}},
+                      KeyCase{"arrows_rest_while_a_dialog_is_open", plain(Key::Left), true, {}},
+                      KeyCase{"enter_belongs_to_the_dialog", plain(Key::Enter), true, {}},
+                      KeyCase{"ctrl_q_rests_while_a_dialog_is_open", ctrl(Key::Q), true, {}},
+                      KeyCase{"other_keys_do_nothing", plain(Key::Other), false, {}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // ---- the clock ----
 
 // A timer that fires `late[i]` ms after the wait it was set to, a tick whose work takes `work` ms;
 // returns the times at which the ticks ran.
-std::vector<std::int64_t> runTicks(TickClock& clock, std::int64_t start, const std::vector<std::int64_t>& late,
-                                   std::int64_t work) {
+std::vector<std::int64_t> runTicks(TickClock& clock, std::int64_t start,
+                                   const std::vector<std::int64_t>& late, std::int64_t work) {
     std::vector<std::int64_t> ticks;
     std::int64_t now = start;
     int wait = clock.start(now, false);
@@ -158,10 +160,12 @@ TEST(TickClock, FiringsAndStartsOutsideTheReckoning) {
     TickClock clock;
     clock.start(0, false);
     clock.fired(100);
-    EXPECT_EQ(clock.start(130, false), 100) << "a start outside a tick (resume, dialog closed) is a fresh step";
+    EXPECT_EQ(clock.start(130, false), 100)
+        << "a start outside a tick (resume, dialog closed) is a fresh step";
     EXPECT_EQ(clock.due(), 230);
     // A tick's work that ends a second or more after the next step was due starts afresh.
-    for (const auto& [end, wait, due] : std::vector<std::array<std::int64_t, 3>>{{1329, 50, 330}, {1330, 100, 1430}}) {
+    for (const auto& [end, wait, due] :
+         std::vector<std::array<std::int64_t, 3>>{{1329, 50, 330}, {1330, 100, 1430}}) {
         TickClock c;
         c.start(130, false);
         c.fired(230);

@@ -8,8 +8,8 @@ Cell pointerCell(double x, double y) {
     return {static_cast<int>(std::floor(x / 20)), static_cast<int>(std::floor(y / 20)) - 1};
 }
 
-std::optional<Cell> outlineCell(TGameState state, const Game::BoardTarget& target, bool dialogOpen, bool underPointer,
-                                Cell pointer) {
+std::optional<Cell> outlineCell(TGameState state, const Game::BoardTarget& target, bool dialogOpen,
+                                bool underPointer, Cell pointer) {
     if (state != gsRunning || dialogOpen) return std::nullopt;
     Cell at;
     if (target.shown)

@@ -19,7 +19,7 @@ Cell pointerCell(double x, double y);
 // Where the outline of the piece stands over the board, or nothing when it is hidden. It shows only
 // while the game runs and no dialog is open: on the keyboard's target when that is shown, else under
 // the mouse pointer when the player has switched that on (G), and never off the board.
-std::optional<Cell> outlineCell(TGameState state, const Game::BoardTarget& target, bool dialogOpen, bool underPointer,
-                                Cell pointer);
+std::optional<Cell> outlineCell(TGameState state, const Game::BoardTarget& target, bool dialogOpen,
+                                bool underPointer, Cell pointer);
 
 } // namespace parzella::control

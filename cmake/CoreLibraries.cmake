@@ -19,3 +19,9 @@ file(GLOB PARZELLA_CONTROL_SOURCES CONFIGURE_DEPENDS ${PARZELLA_ROOT}/src/core/c
 add_library(parzella_control STATIC ${PARZELLA_CONTROL_SOURCES})
 target_link_libraries(parzella_control PUBLIC parzella_game)
 set_target_properties(parzella_control PROPERTIES AUTOMOC OFF)
+
+# Every text the game shows, in German and English.
+file(GLOB PARZELLA_TEXT_SOURCES CONFIGURE_DEPENDS ${PARZELLA_ROOT}/src/core/text/*.cpp ${PARZELLA_ROOT}/src/core/text/*.h)
+add_library(parzella_text STATIC ${PARZELLA_TEXT_SOURCES})
+target_link_libraries(parzella_text PUBLIC parzella_game)
+set_target_properties(parzella_text PROPERTIES AUTOMOC OFF)

@@ -15,6 +15,7 @@
 #include "core/control/Keys.h"
 #include "core/control/Outline.h"
 #include "core/records/IniStore.h"
+#include "core/text/Texts.h"
 #include "dialogs/LinkLabel.h"
 #include "dialogs/NextLevelDlg.h"
 #include "dialogs/Pictures.h"
@@ -89,41 +90,29 @@ protected:
     }
 };
 
-const char* const BannerAtStart = "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine "
-                                  "Reihe von Denkspielen für alle "
-                                  "von 8 bis 88.    Die legendären Zerebrix warten auf Dich.";
-
-struct HintTexts {
-    const char* german;
-    const char* english;
-};
-
 // In the order the hints are set: New, Pause, sound, Back, HighScore, Exit, Rules, Info, Tongue, left,
 // right, horiz, vert, Blast, GiveUp.
-const HintTexts Hints[15] = {
-    {"Ich probier's nochmal.", "I try it again."},
-    {"Ich brauch eine kurze Pause.", "I need a break."},
-    {"Die Geräusche mag ich nicht immer.", "I dont like the sound always."},
-    {"Ich wähle einen anderen Hintergrund.", "I prefer another background pattern."},
-    {"Wer sind die Besten?", "Who are the best?"},
-    {"Ich hab genug!", "I have enough!"},
-    {"Worum geht's da eigentlich?", "What's to do here?"},
-    {"Wer hat diese Spiele nur verbrochen?", "Who did these ZEREBRIX GAME?"},
-    {"I don't speak german.", "Ich spreche nicht englisch."},
-    {"links drehen (F5)", "rotate left (F5)"},
-    {"rechts drehen (F6)", "rotate right (F6)"},
-    {"horizontal kippen (F7)", "flip horizontal (F7)"},
-    {"vertikal kippen (F8)", "flip vertikal (F8)"},
-    {"Figur eliminieren (F9)", "eliminate figure (F9)"},
-    {"Stufe aufgeben (F10)", "give up level (F10)"},
+constexpr text::Id Hints[15] = {
+    text::Id::HintNew,
+    text::Id::HintPause,
+    text::Id::HintSound,
+    text::Id::HintBackground,
+    text::Id::HintHighscores,
+    text::Id::HintExit,
+    text::Id::HintRules,
+    text::Id::HintInfo,
+    text::Id::HintTongue,
+    text::Id::HintTurnLeft,
+    text::Id::HintTurnRight,
+    text::Id::HintMirrorHorizontal,
+    text::Id::HintMirrorVertical,
+    text::Id::HintBomb,
+    text::Id::HintHammer,
 };
 
-const char* const BannerGerman = "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine "
-                                 "Reihe von Denkspielen für alle "
-                                 "von 8 bis 88.     Die legendären Zerebrix warten auf Dich.     ";
-const char* const BannerEnglish =
-    "Click here do visit the Tamorin Homepage.     The Zerebrix - a series of non violent games for everyone "
-    "between 8 and 88.     The legendary Zerebrix are waiting for you.     ";
+QString textOf(text::Id id) {
+    return QString::fromUtf8(text::get(id));
+}
 
 } // namespace
 
@@ -211,7 +200,7 @@ void TMainForm::createControls() {
         if (box->isVisible() && !box->drawingFirstCanvas()) box->repaint(r);
     });
 
-    Pausentext = new QLabel(QStringLiteral("Spiel angehalten! Linke Maustaste zum weitermachen."), this);
+    Pausentext = new QLabel(textOf(text::Id::PauseText), this);
     Pausentext->setObjectName(QStringLiteral("Pausentext"));
     Pausentext->setGeometry(140, 162, 209, 77);
     Pausentext->setAlignment(Qt::AlignCenter);
@@ -249,7 +238,7 @@ void TMainForm::createControls() {
     tamorinScroll->setObjectName(QStringLiteral("tamorinScroll"));
     tamorinScroll->setGeometry(0, 391, 520, 15);
     tamorinScroll->setFont(arialFont(13, false));
-    tamorinScroll->setLine(QString::fromUtf8(BannerAtStart));
+    tamorinScroll->setLine(textOf(text::Id::BannerAtStart));
     tamorinScroll->setCursor(Qt::PointingHandCursor);
     tamorinScroll->setAccessibleName(QStringLiteral("Zerebrix Homepage"));
     connect(tamorinScroll, &ScrollText::clicked, this, &TMainForm::ZerebrixBtnClick);
@@ -424,11 +413,10 @@ void TMainForm::ExitBtnClick() {
 }
 
 void TMainForm::ApplyLanguage() {
-    const bool german = germanTongue();
     const auto buttons = hintButtons();
     for (int i = 0; i < buttons.size(); ++i)
-        setHint(buttons[i], QString::fromUtf8(german ? Hints[i].german : Hints[i].english));
-    tamorinScroll->setLine(QString::fromUtf8(german ? BannerGerman : BannerEnglish));
+        setHint(buttons[i], textOf(Hints[i]));
+    tamorinScroll->setLine(textOf(text::Id::Banner));
 }
 
 // ---- what the game asks of the window ----
@@ -492,13 +480,13 @@ void TMainForm::ShowScore() {
     QString state;
     switch (game_.m.FState) {
     case gsRunning:
-        state = germanTongue() ? QStringLiteral("Spiel läuft") : QStringLiteral("Game running");
+        state = textOf(text::Id::StateRunning);
         break;
     case gsPaused:
-        state = germanTongue() ? QStringLiteral("Spiel angehalten") : QStringLiteral("Game paused");
+        state = textOf(text::Id::StatePaused);
         break;
     case gsOver:
-        state = germanTongue() ? QStringLiteral("Spiel aus") : QStringLiteral("Game over");
+        state = textOf(text::Id::StateOver);
         break;
     case gsBusy:
         break;

@@ -1,6 +1,6 @@
 #include "FieldPainter.h"
 
-#include "game/Tongue.h"
+#include "core/text/Texts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -195,11 +195,7 @@ void FieldPainter::PaintTimeBar() {
 }
 
 QString FieldPainter::scoreText(std::int32_t score, std::int32_t level) {
-    if (germanTongue())
-        return QStringLiteral("  Punkte: ") + QString::number(score) + QStringLiteral("     Stufe: ") +
-               QString::number(level);
-    return QStringLiteral("  Score: ") + QString::number(score) + QStringLiteral("     Level: ") +
-           QString::number(level);
+    return QString::fromStdString(text::scoreLine(score, level));
 }
 
 } // namespace parzella

@@ -14,7 +14,10 @@
 #include "dialogs/GiveUpDlg.h"
 #include "dialogs/HighscoreDlg.h"
 #include "dialogs/HintDlg.h"
-#include "dialogs/IniStore.h"
+#include "core/control/Keys.h"
+#include "core/control/Outline.h"
+#include "core/records/IniStore.h"
+#include "core/text/Texts.h"
 #include "dialogs/LinkLabel.h"
 #include "dialogs/NextLevelDlg.h"
 #include "dialogs/Pictures.h"
@@ -89,33 +92,24 @@ protected:
     }
 };
 
-const char* const BannerAtStart = "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine "
-                                  "Reihe von Denkspielen für alle "
-                                  "von 8 bis 88.    Die legendären Zerebrix warten auf Dich.";
-
-struct HintTexts {
-    const char* german;
-    const char* english;
-};
-
 // In the order the hints are set: New, Pause, sound, Back, HighScore, Exit, Rules, Info, Tongue, left,
 // right, horiz, vert, Blast, GiveUp.
-const HintTexts Hints[15] = {
-    {"Ich probier's nochmal.", "I try it again."},
-    {"Ich brauch eine kurze Pause.", "I need a break."},
-    {"Die Geräusche mag ich nicht immer.", "I dont like the sound always."},
-    {"Ich wähle einen anderen Hintergrund.", "I prefer another background pattern."},
-    {"Wer sind die Besten?", "Who are the best?"},
-    {"Ich hab genug!", "I have enough!"},
-    {"Worum geht's da eigentlich?", "What's to do here?"},
-    {"Wer hat diese Spiele nur verbrochen?", "Who did these ZEREBRIX GAME?"},
-    {"I don't speak german.", "Ich spreche nicht englisch."},
-    {"links drehen (F5)", "rotate left (F5)"},
-    {"rechts drehen (F6)", "rotate right (F6)"},
-    {"horizontal kippen (F7)", "flip horizontal (F7)"},
-    {"vertikal kippen (F8)", "flip vertikal (F8)"},
-    {"Figur eliminieren (F9)", "eliminate figure (F9)"},
-    {"Stufe aufgeben (F10)", "give up level (F10)"},
+constexpr text::Id Hints[15] = {
+    text::Id::HintNew,
+    text::Id::HintPause,
+    text::Id::HintSound,
+    text::Id::HintBackground,
+    text::Id::HintHighscores,
+    text::Id::HintExit,
+    text::Id::HintRules,
+    text::Id::HintInfo,
+    text::Id::HintTongue,
+    text::Id::HintTurnLeft,
+    text::Id::HintTurnRight,
+    text::Id::HintMirrorHorizontal,
+    text::Id::HintMirrorVertical,
+    text::Id::HintBomb,
+    text::Id::HintHammer,
 };
 
 // What each of the fifteen buttons does, in the order of the hints, with the key that does the same:
@@ -144,15 +138,9 @@ const ButtonName Names[15] = {
     {"Stufe aufgeben", "Give up the level", "F10", "F10"},
 };
 
-const char* const PauseGerman = "Spiel angehalten! Linke Maustaste zum weitermachen.";
-const char* const PauseEnglish = "Game paused! Left click to go on.";
-
-const char* const BannerGerman = "Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine "
-                                 "Reihe von Denkspielen für alle "
-                                 "von 8 bis 88.     Die legendären Zerebrix warten auf Dich.     ";
-const char* const BannerEnglish =
-    "Click here do visit the Tamorin Homepage.     The Zerebrix - a series of non violent games for everyone "
-    "between 8 and 88.     The legendary Zerebrix are waiting for you.     ";
+QString textOf(text::Id id) {
+    return QString::fromUtf8(text::get(id));
+}
 
 } // namespace
 
@@ -183,10 +171,7 @@ TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
     Timer.setInterval(100);
     clock_.start();
     connect(&Timer, &QTimer::timeout, this, [this] {
-        // The tick that was due. A firing more than a second late, or early (a timer left running
-        // at its last interval), starts a new reckoning.
-        const qint64 now = clock_.elapsed();
-        if (now - tickDue_ >= 1000 || tickDue_ - now >= 100) tickDue_ = now;
+        tickClock_.fired(clock_.elapsed());
         inTick_ = true;
         game_.TimerTimer();
         inTick_ = false;
@@ -240,7 +225,7 @@ void TMainForm::createControls() {
         if (box->isVisible() && !box->drawingFirstCanvas()) box->repaint(r);
     });
 
-    Pausentext = new HaloLabel(QString::fromUtf8(PauseGerman), this);
+    Pausentext = new HaloLabel(textOf(text::Id::PauseText), this);
     Pausentext->setObjectName(QStringLiteral("Pausentext"));
     Pausentext->setGeometry(140, 162, 209, 77);
     Pausentext->setAlignment(Qt::AlignCenter);
@@ -283,7 +268,7 @@ void TMainForm::createControls() {
     tamorinScroll->setObjectName(QStringLiteral("tamorinScroll"));
     tamorinScroll->setGeometry(0, 391, 520, 15);
     tamorinScroll->setFont(arialFont(13, false));
-    tamorinScroll->setLine(QString::fromUtf8(BannerAtStart));
+    tamorinScroll->setLine(textOf(text::Id::BannerAtStart));
     tamorinScroll->setCursor(Qt::PointingHandCursor);
     connect(tamorinScroll, &ScrollText::clicked, this, &TMainForm::ZerebrixBtnClick);
 
@@ -387,7 +372,7 @@ void TMainForm::nameControls() {
     Panel1->setAccessibleName(german ? QStringLiteral("Werkzeugleiste") : QStringLiteral("Toolbar"));
     tamorinScroll->setAccessibleName(german ? QStringLiteral("Zerebrix-Homepage besuchen")
                                             : QStringLiteral("Visit the Zerebrix homepage"));
-    Pausentext->setText(QString::fromUtf8(german ? PauseGerman : PauseEnglish));
+    Pausentext->setText(textOf(text::Id::PauseText));
     // The field's own texts are made when they are asked for; a screen reader is told they changed.
     notifyFieldChanged();
 }
@@ -476,11 +461,10 @@ void TMainForm::ExitBtnClick() {
 }
 
 void TMainForm::ApplyLanguage() {
-    const bool german = germanTongue();
     const auto buttons = hintButtons();
     for (int i = 0; i < buttons.size(); ++i)
-        setHint(buttons[i], QString::fromUtf8(german ? Hints[i].german : Hints[i].english));
-    tamorinScroll->setLine(QString::fromUtf8(german ? BannerGerman : BannerEnglish));
+        setHint(buttons[i], textOf(Hints[i]));
+    tamorinScroll->setLine(textOf(text::Id::Banner));
     nameControls();
 }
 
@@ -585,7 +569,7 @@ void TMainForm::toggleLandingOutline() {
     box->setMouseTracking(landing_);
     if (landing_) {
         const QPoint at = box->mapFromGlobal(QCursor::pos());
-        pointerCell_ = box->rect().contains(at) ? QPoint(at.x() / 20, at.y() / 20 - 1) : QPoint(0, 0);
+        pointerCell_ = box->rect().contains(at) ? control::pointerCell(at.x(), at.y()) : control::Cell{};
     }
     scheduleOutline();
     ini_.WriteBool("common", "landing", landing_);
@@ -604,21 +588,15 @@ void TMainForm::scheduleOutline() {
 }
 
 void TMainForm::syncOutline() {
-    const GameModel& m = game_.m;
-    QPoint at(0, 0);
-    if (m.FState == gsRunning && QApplication::activeModalWidget() == nullptr) {
-        if (game_.target.shown)
-            at = QPoint(game_.target.c, game_.target.r);
-        else if (landing_)
-            at = pointerCell_;
-    }
+    const auto at = control::outlineCell(game_.m.FState, game_.target, QApplication::activeModalWidget() != nullptr,
+                                         landing_, pointerCell_);
     if (QAccessible::isActive())
         if (auto* field = FieldAccessible::of(box)) field->descriptionChanged(); // the target cell
-    if (at.x() < 1 || at.x() > BoardColumns || at.y() < 1 || at.y() > BoardRows) {
+    if (!at) {
         outline_.hide();
         return;
     }
-    outline_.show(m.FPiece, at.x(), at.y(), game_.fits(at.x(), at.y()));
+    outline_.show(game_.m.FPiece, at->c, at->r, game_.fits(at->c, at->r));
 }
 
 void TMainForm::setTimer(bool on) {
@@ -626,19 +604,9 @@ void TMainForm::setTimer(bool on) {
         Timer.stop();
         return;
     }
-    // The tick switches the timer off and on around its work. The next tick is then due 100 ms after
-    // this one was, so the work and a busy machine's lateness do not slow the clock; a late tick is
-    // caught up by shortening the following waits, never below 50 ms. After a second or more (a
-    // level end with its sweep and message) the clock starts afresh and nothing is made up. Every
-    // other start is a fresh interval.
-    const qint64 now = clock_.elapsed();
-    if (inTick_ && tickDue_ + 100 - now > -1000) {
-        tickDue_ += 100;
-        Timer.start(static_cast<int>(std::clamp<qint64>(tickDue_ - now, 50, 100)));
-        return;
-    }
-    tickDue_ = now + 100;
-    Timer.start(100);
+    // The tick switches the timer off and on around its work; the reckoning keeps the ticks on their
+    // 100 ms steps (control/Clock.h).
+    Timer.start(tickClock_.start(clock_.elapsed(), inTick_));
 }
 
 int TMainForm::execDialog(QDialog* dialog) {
@@ -683,66 +651,65 @@ void TMainForm::highscoreShowModal(int score, int mode) {
 
 // ---- window events ----
 
-void TMainForm::desktopKey(const QKeyEvent* e) {
-    const Qt::KeyboardModifiers mods =
-        e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool again = e->isAutoRepeat();
-    const int key = e->key();
-    if (mods == Qt::NoModifier) {
-        switch (key) {
-        case Qt::Key_Left:
-            game_.moveTarget(-1, 0);
-            break;
-        case Qt::Key_Right:
-            game_.moveTarget(1, 0);
-            break;
-        case Qt::Key_Up:
-            game_.moveTarget(0, -1);
-            break;
-        case Qt::Key_Down:
-            game_.moveTarget(0, 1);
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            if (!again) game_.dropAtTarget();
-            break;
-        case Qt::Key_P:
-            if (again) break;
-            if (game_.m.FState == gsPaused)
-                game_.PausentextClick();
-            else
-                PauseBtn->click();
-            break;
-        case Qt::Key_M:
-            if (!again) soundbtn->click();
-            break;
-        case Qt::Key_B:
-            if (!again) BackBtn->click();
-            break;
-        case Qt::Key_G:
-            if (!again) toggleLandingOutline();
-            break;
-        case Qt::Key_F1:
-            if (!again) RulesBtn->click();
-            break;
-        default:
-            break;
-        }
-    } else if (mods == Qt::ControlModifier && !again) {
-        switch (key) {
-        case Qt::Key_N:
-            NewBtn->click();
-            break;
-        case Qt::Key_H:
-            HighScoreBtn->click();
-            break;
-        case Qt::Key_Q:
-            ExitBtn->click();
-            break;
-        default:
-            break;
-        }
+namespace {
+
+control::Key gameKey(int key) {
+    using control::Key;
+    switch (key) {
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Enter;
+    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_P: return Key::P;
+    case Qt::Key_M: return Key::M;
+    case Qt::Key_B: return Key::B;
+    case Qt::Key_G: return Key::G;
+    case Qt::Key_N: return Key::N;
+    case Qt::Key_H: return Key::H;
+    case Qt::Key_Q: return Key::Q;
+    case Qt::Key_F1: return Key::F1;
+    case Qt::Key_F5: return Key::F5;
+    case Qt::Key_F6: return Key::F6;
+    case Qt::Key_F7: return Key::F7;
+    case Qt::Key_F8: return Key::F8;
+    case Qt::Key_F9: return Key::F9;
+    case Qt::Key_F10: return Key::F10;
+    default: return Key::Other;
+    }
+}
+
+} // namespace
+
+void TMainForm::keyPress(const QKeyEvent* e) {
+    const control::KeyPress press{gameKey(e->key()), e->modifiers().testFlag(Qt::ControlModifier),
+                                  e->modifiers().testFlag(Qt::AltModifier),
+                                  e->modifiers().testFlag(Qt::MetaModifier), e->isAutoRepeat()};
+    const control::KeyAction action = control::actionFor(press, QApplication::activeModalWidget() != nullptr);
+    using control::Command;
+    switch (action.command) {
+    case Command::None: break;
+    case Command::TargetLeft: game_.moveTarget(-1, 0); break;
+    case Command::TargetRight: game_.moveTarget(1, 0); break;
+    case Command::TargetUp: game_.moveTarget(0, -1); break;
+    case Command::TargetDown: game_.moveTarget(0, 1); break;
+    case Command::Drop: game_.dropAtTarget(); break;
+    case Command::Pause:
+        if (game_.m.FState == gsPaused)
+            game_.PausentextClick();
+        else
+            PauseBtn->click();
+        break;
+    case Command::Sound: soundbtn->click(); break;
+    case Command::Background: BackBtn->click(); break;
+    case Command::Outline: toggleLandingOutline(); break;
+    case Command::Rules: RulesBtn->click(); break;
+    case Command::NewGame: NewBtn->click(); break;
+    case Command::Highscores: HighScoreBtn->click(); break;
+    case Command::Quit: ExitBtn->click(); break;
+    case Command::FunctionKey: game_.FormKeyDown(action.functionKey); break;
     }
 }
 
@@ -799,12 +766,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
         QWidget* target = QApplication::focusWidget();
         if (!target || target->window() != this) target = this;
         if (watched == target && QApplication::activeWindow() == this) {
-            const auto* ke = static_cast<QKeyEvent*>(e);
-            const int key = ke->key();
-            if (key >= Qt::Key_F5 && key <= Qt::Key_F10)
-                game_.FormKeyDown(VK_F5 + (key - Qt::Key_F5));
-            else if (QApplication::activeModalWidget() == nullptr)
-                desktopKey(ke);
+            keyPress(static_cast<QKeyEvent*>(e));
             scheduleOutline();
         }
         break;
@@ -816,8 +778,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
         if (watched == box && landing_) {
             // The cell a press here would land on, also on fractionally scaled screens.
             const QPoint p = box->fieldPixel(static_cast<QMouseEvent*>(e));
-            const QPoint cell(static_cast<int>(std::floor(p.x() / 20.0)),
-                              static_cast<int>(std::floor(p.y() / 20.0)) - 1);
+            const control::Cell cell = control::pointerCell(p.x(), p.y());
             if (cell != pointerCell_) {
                 pointerCell_ = cell;
                 scheduleOutline();
@@ -826,7 +787,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
         break;
     case QEvent::Leave:
         if (watched == box) {
-            pointerCell_ = QPoint(0, 0);
+            pointerCell_ = {};
             scheduleOutline();
         }
         break;

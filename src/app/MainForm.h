@@ -1,6 +1,8 @@
 #pragma once
 #include "game/Frontend.h"
 #include "game/Game.h"
+#include "core/control/Clock.h"
+#include "core/control/Outline.h"
 #include "game/Random.h"
 #include "view/BoardOutline.h"
 #include "view/Effects.h"
@@ -153,8 +155,8 @@ private:
     // While the field's last direct paint lies over the game buttons, their painting and the mouse
     // events sent to them are swallowed.
     bool isCoveredGameButtonEvent(QObject* watched, QEvent* e) const;
-    // The keys beside the function keys: the board cursor and the desktop's usual shortcuts.
-    void desktopKey(const QKeyEvent* e);
+    // Runs the command of a key pressed in the window (control/Keys.h has the table).
+    void keyPress(const QKeyEvent* e);
     // Brings the outline in line with the model, once the event being handled is done.
     void scheduleOutline();
     void syncOutline();
@@ -167,12 +169,12 @@ private:
     std::unique_ptr<Speaker> speaker_;
     BoardOutline outline_{painter_};
     bool landing_ = false;
-    QPoint pointerCell_{0, 0}; // the board cell under the pointer; 0, 0 when off the board
+    control::Cell pointerCell_; // the board cell under the pointer; 0, 0 when off the board
     bool outlineQueued_ = false;
     bool firstActivationQueued_ = false;
     bool gameButtonsCovered_ = false;
     QElapsedTimer clock_;
-    qint64 tickDue_ = 0; // when the clock's current tick fell due, on clock_
+    control::TickClock tickClock_; // the clock's reckoning, on clock_
     bool inTick_ = false;
 };
 

@@ -4,8 +4,7 @@ namespace parzella {
 
 TEndGameDlg::TEndGameDlg(QWidget* mainForm)
     : TMessageDlg(mainForm, QRect(72, 20, 153, 29), true, false,
-                  {QStringLiteral("Willst Du wirklich schon aufhören?"),
-                   QStringLiteral("Do you really want to go?")}) {
+                  text::Id::AskEndGame) {
     setObjectName(QStringLiteral("EndGameDlg"));
     makeYesNoButtons();
 }

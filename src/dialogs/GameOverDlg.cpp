@@ -8,7 +8,7 @@ namespace parzella {
 
 TGameOverDlg::TGameOverDlg(QWidget* mainForm)
     : TMessageDlg(mainForm, QRect(84, 28, 135, 13), true, true,
-                  {QStringLiteral("Das Spiel ist leider aus!"), QStringLiteral("Sorry, the game is over!")}) {
+                  text::Id::GameOver) {
     setObjectName(QStringLiteral("GameOverDlg"));
     OKBtn = makeButton("OKBtn", QStringLiteral("OK"), QStringLiteral(":/dialogs/ok.png"),
                        QRect(92, 68, 77, 27), mrOk);

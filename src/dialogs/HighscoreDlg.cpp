@@ -1,7 +1,7 @@
 #include "HighscoreDlg.h"
 
 #include "Contrast.h"
-#include "IniStore.h"
+#include "core/records/IniStore.h"
 #include "Placement.h"
 #include "ScoreTable.h"
 #include "game/Frontend.h"

@@ -3,7 +3,6 @@
 #include "Fonts.h"
 #include "Placement.h"
 #include "game/Frontend.h"
-#include "game/Tongue.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,8 +12,8 @@
 namespace parzella {
 
 TMessageDlg::TMessageDlg(QWidget* mainForm, const QRect& labelBounds, bool bold, bool sizedToText,
-                         Texts message)
-    : GameDialog(mainForm, 261, 103), message_(std::move(message)), sizedToText_(sizedToText) {
+                         text::Id message)
+    : GameDialog(mainForm, 261, 103), message_(message), sizedToText_(sizedToText) {
     setWindowTitle(QStringLiteral("Parzella"));
     makeBevel(QRect(8, 8, 245, 49));
     makeIcon(QRect(16, 16, 32, 32));
@@ -28,23 +27,22 @@ TMessageDlg::TMessageDlg(QWidget* mainForm, const QRect& labelBounds, bool bold,
 
 void TMessageDlg::FormActivate() {
     placeOverMainWindow(this, mainForm());
-    const bool german = germanTongue();
-    Label1->setText(german ? message_.german : message_.english);
+    Label1->setText(QString::fromUtf8(text::get(message_)));
     if (sizedToText_) Label1->resize(Label1->sizeHint());
-    if (OKBtn && !okTexts.german.isEmpty()) OKBtn->setText(german ? okTexts.german : okTexts.english);
-    if (CancelBtn && !cancelTexts.german.isEmpty())
-        CancelBtn->setText(german ? cancelTexts.german : cancelTexts.english);
+    if (OKBtn && okText) OKBtn->setText(QString::fromUtf8(text::get(*okText)));
+    if (CancelBtn && cancelText) CancelBtn->setText(QString::fromUtf8(text::get(*cancelText)));
 }
 
 void TMessageDlg::makeYesNoButtons() {
-    OKBtn = makeButton("OKBtn", QStringLiteral("Ja"), QStringLiteral(":/dialogs/yes.png"), QRect(40, 68, 77, 27),
-                       mrYes);
-    CancelBtn = makeButton("CancelBtn", QStringLiteral("Nein"), QStringLiteral(":/dialogs/no.png"),
+    OKBtn = makeButton("OKBtn", QString::fromUtf8(text::pair(text::Id::Yes).german),
+                       QStringLiteral(":/dialogs/yes.png"), QRect(40, 68, 77, 27), mrYes);
+    CancelBtn = makeButton("CancelBtn", QString::fromUtf8(text::pair(text::Id::No).german),
+                           QStringLiteral(":/dialogs/no.png"),
                            QRect(136, 68, 77, 27), mrCancel);
     OKBtn->setDefault(true);
     setCancelButton(CancelBtn);
-    okTexts = {QStringLiteral("Ja"), QStringLiteral("Yes")};
-    cancelTexts = {QStringLiteral("Nein"), QStringLiteral("No")};
+    okText = text::Id::Yes;
+    cancelText = text::Id::No;
     setActiveControl(OKBtn);
 }
 

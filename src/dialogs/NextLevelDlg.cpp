@@ -8,12 +8,12 @@ namespace parzella {
 
 TNextLevelDlg::TNextLevelDlg(QWidget* mainForm)
     : TMessageDlg(mainForm, QRect(88, 24, 122, 17), false, false,
-                  {QStringLiteral("Nächste Stufe!"), QStringLiteral("Next level!")}) {
+                  text::Id::NextLevel) {
     setObjectName(QStringLiteral("NextLevelDlg"));
-    OKBtn = makeButton("OKBtn", QStringLiteral("Ja"), QStringLiteral(":/dialogs/yes.png"),
+    OKBtn = makeButton("OKBtn", QString::fromUtf8(text::pair(text::Id::Yes).german), QStringLiteral(":/dialogs/yes.png"),
                        QRect(92, 68, 77, 27), mrOk);
     OKBtn->setDefault(true);
-    okTexts = {QStringLiteral("Ja"), QStringLiteral("Yes")};
+    okText = text::Id::Yes;
     setActiveControl(OKBtn);
 }
 

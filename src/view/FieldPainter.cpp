@@ -1,7 +1,7 @@
 #include "FieldPainter.h"
 
 #include "RasterView.h"
-#include "game/Tongue.h"
+#include "core/text/Texts.h"
 
 namespace parzella {
 
@@ -40,11 +40,7 @@ void FieldPainter::growSquare(int x, int y, const QImage& sheet, QPoint src, int
 }
 
 QString FieldPainter::scoreText(std::int32_t score, std::int32_t level) {
-    if (germanTongue())
-        return QStringLiteral("  Punkte: ") + QString::number(score) + QStringLiteral("     Stufe: ") +
-               QString::number(level);
-    return QStringLiteral("  Score: ") + QString::number(score) + QStringLiteral("     Level: ") +
-           QString::number(level);
+    return QString::fromStdString(text::scoreLine(score, level));
 }
 
 } // namespace parzella

@@ -5,7 +5,7 @@
 #include "app/FieldAccessible.h"
 #include "app/MainForm.h"
 #include "app/PaintBox.h"
-#include "dialogs/IniStore.h"
+#include "core/records/IniStore.h"
 #include "game/Tongue.h"
 
 #include <QAccessible>

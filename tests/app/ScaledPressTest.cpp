@@ -5,7 +5,7 @@
 // field, which a press made up for the field itself would skip.
 #include "app/MainForm.h"
 #include "app/PaintBox.h"
-#include "dialogs/IniStore.h"
+#include "core/records/IniStore.h"
 #include "game/Tongue.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "app/MainForm.h"
 #include "app/ScrollText.h"
 #include "dialogs/Contrast.h"
-#include "dialogs/IniStore.h"
+#include "core/records/IniStore.h"
 #include "game/Tongue.h"
 
 #include <QAbstractButton>

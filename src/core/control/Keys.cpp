@@ -1,0 +1,74 @@
+#include "Keys.h"
+
+#include "game/Game.h"
+
+namespace parzella::control {
+
+KeyAction actionFor(const KeyPress& press, bool dialogOpen) {
+    switch (press.key) {
+    case Key::F5:
+        return {Command::FunctionKey, VK_F5};
+    case Key::F6:
+        return {Command::FunctionKey, VK_F6};
+    case Key::F7:
+        return {Command::FunctionKey, VK_F7};
+    case Key::F8:
+        return {Command::FunctionKey, VK_F8};
+    case Key::F9:
+        return {Command::FunctionKey, VK_F9};
+    case Key::F10:
+        return {Command::FunctionKey, VK_F10};
+    default:
+        break;
+    }
+    if (dialogOpen) return {};
+    const bool plain = !press.ctrl && !press.alt && !press.meta;
+    const bool ctrlOnly = press.ctrl && !press.alt && !press.meta;
+    if (plain) {
+        switch (press.key) {
+        case Key::Left:
+            return {Command::TargetLeft};
+        case Key::Right:
+            return {Command::TargetRight};
+        case Key::Up:
+            return {Command::TargetUp};
+        case Key::Down:
+            return {Command::TargetDown};
+        default:
+            break;
+        }
+        if (press.repeat) return {};
+        switch (press.key) {
+        case Key::Enter:
+        case Key::Space:
+            return {Command::Drop};
+        case Key::P:
+            return {Command::Pause};
+        case Key::M:
+            return {Command::Sound};
+        case Key::B:
+            return {Command::Background};
+        case Key::G:
+            return {Command::Outline};
+        case Key::F1:
+            return {Command::Rules};
+        default:
+            return {};
+        }
+    }
+    if (ctrlOnly && !press.repeat) {
+        switch (press.key) {
+        case Key::N:
+            return {Command::NewGame};
+        case Key::H:
+            return {Command::Highscores};
+        case Key::Q:
+            return {Command::Quit};
+        default:
+            return {};
+        }
+    }
+    return {};
+}
+
+} // namespace parzella::control

@@ -1,0 +1,57 @@
+// The table of texts both front ends read.
+#include "core/text/Texts.h"
+
+#include "game/Tongue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace parzella::text {
+namespace {
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
+bool isUtf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) return false;
+        std::uint32_t cp = len == 1 ? b : b & (0xFF >> (len + 1));
+        for (std::size_t k = 1; k < len; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        static constexpr std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < least[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+
+TEST(Texts, EveryTextHasBothLanguagesInUtf8) {
+    for (int i = 0; i < static_cast<int>(Id::Count); ++i) {
+        const Pair& p = pair(static_cast<Id>(i));
+        ASSERT_NE(p.german, nullptr) << "text " << i;
+        ASSERT_NE(p.english, nullptr) << "text " << i;
+        EXPECT_GT(std::strlen(p.german), 0u) << "text " << i;
+        EXPECT_GT(std::strlen(p.english), 0u) << "text " << i;
+        EXPECT_TRUE(isUtf8(p.german)) << "text " << i << ": " << p.german;
+        EXPECT_TRUE(isUtf8(p.english)) << "text " << i << ": " << p.english;
+    }
+}
+
+TEST(Texts, TheChosenLanguageGivesItsText) {
+    const std::int32_t before = Tongue;
+    Tongue = 1;
+    EXPECT_STREQ(get(Id::NextLevel), "Nächste Stufe!");
+    Tongue = 2;
+    EXPECT_STREQ(get(Id::NextLevel), "Next level!");
+    Tongue = 0; // any value but 1 is English
+    EXPECT_STREQ(get(Id::Yes), "Yes");
+    Tongue = before;
+}
+
+} // namespace
+} // namespace parzella::text

@@ -4,9 +4,11 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 NOX11_BUILD ?= build-nox11
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test test-release test-nox11 test-asan test-fuzz bench package install clean format
+.PHONY: all setup configure build run test test-release test-nox11 test-asan test-fuzz test-web web serve-web bench package install clean format
 
 all: build
 
@@ -22,7 +24,7 @@ build: configure
 run: build
 	./$(BUILD)/parzella
 
-test: setup test-fuzz test-release test-nox11 test-asan
+test: setup test-fuzz test-release test-nox11 test-asan test-web
 
 test-release:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON $(CMAKE_FLAGS)
@@ -47,6 +49,24 @@ test-asan:
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE nosan
 
+# The browser front end: the site in $(WEB_BUILD)/site/, for any static web server. emscripten's
+# optimiser needs Debian's node modules.
+export NODE_PATH ?= /usr/share/nodejs
+web: setup
+	emcmake cmake -S src/web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target site
+
+# Serves the site on this machine only; the page needs http (file:// cannot fetch its art).
+serve-web: web
+	@echo "Parzella is served at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	cd $(WEB_BUILD)/site && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+# The core tests compiled with em++ under node, and the browser suite against headless Chromium.
+test-web: setup
+	emcmake cmake -S src/web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+	ctest --test-dir $(WEB_BUILD) --output-on-failure
+
 bench: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
@@ -66,4 +86,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(NOX11_BUILD) $(PKG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(NOX11_BUILD) $(PKG_BUILD) $(WEB_BUILD)

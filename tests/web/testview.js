@@ -38,8 +38,11 @@
     ready: () => frameSeen && site !== null,
     model,
     cues: () => cues.slice(),
-    // Resolves when every queued command has finished.
-    idle: () => site.idle(),
+    // Resolves when every queued command has finished, or one waits for the answer to a dialog.
+    idle: () => Promise.race([site.idle(), new Promise(resolve => {
+      const look = () => (document.querySelector('dialog[open]') ? resolve() : setTimeout(look, 20));
+      look();
+    })]),
     dialog: () => { const d = document.querySelector('dialog[open]'); return d ? d.id : null; },
     // The canvas's pixels as R, G, B, A bytes, base64.
     pixels: (x, y, w, h) => {

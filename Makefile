@@ -63,7 +63,9 @@ serve-web: web
 
 # The core tests compiled with em++ under node, and the browser suite against headless Chromium.
 test-web: setup
-	emcmake cmake -S src/web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target parzella_first_canvas
+	emcmake cmake -S src/web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON -DPARZELLA_DESKTOP_BUILD=$(abspath $(BUILD)) $(CMAKE_FLAGS)
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 	ctest --test-dir $(WEB_BUILD) --output-on-failure
 

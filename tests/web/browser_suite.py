@@ -201,6 +201,23 @@ class BrowserSuite(unittest.TestCase):
         return self.sheet("cells", 20 + 20 * ((level - 1) % 14), 0, 20, 20)
 
     # ---- the cases ----
+    def test_first_screen_equals_the_desktops_first_canvas(self):
+        # The desktop build draws its first canvas for the same seed (tests/web/first_canvas.cpp);
+        # the shared drawing and the same deal make the two equal to the pixel.
+        tool = os.environ.get("PARZELLA_FIRST_CANVAS")
+        self.assertTrue(tool and os.access(tool, os.X_OK),
+                        "PARZELLA_FIRST_CANVAS must name the desktop build's parzella_first_canvas")
+        for seed in (12345, 7):
+            with self.subTest(seed=seed), tempfile.NamedTemporaryFile() as out:
+                subprocess.run([tool, str(seed), out.name], check=True)
+                desktop = out.read()
+                self.load(seed)
+                self.assertEqual(len(desktop), 520 * 360 * 4)
+                web = self.pixels(0, 0, 520, 360)
+                if web != desktop:
+                    diff = [i // 4 for i in range(0, len(web), 4) if web[i:i + 4] != desktop[i:i + 4]]
+                    self.fail(f"{len(diff)} pixels differ, the first at {(diff[0] % 520, diff[0] // 520)}")
+
     def test_click_places_piece_in_model_and_pixels(self):
         self.start()
         m = self.model()

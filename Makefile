@@ -8,7 +8,7 @@ WEB_BUILD ?= build-web
 WEB_PORT ?= 8080
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test test-release test-nox11 test-asan test-fuzz test-web web serve-web bench package install clean format
+.PHONY: all setup configure build run test test-release test-nox11 test-asan test-fuzz test-web web serve-web bench bench-web package install clean format
 
 all: build
 
@@ -73,6 +73,11 @@ bench: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	bash bench/run.sh $(BUILD)
+	$(MAKE) bench-web
+
+# The browser front end's rows: code size, first frame, press to frame, full redraw, each beside its floor.
+bench-web: web
+	/usr/bin/python3 bench/web/web_bench.py $(WEB_BUILD)/site-test
 
 # The package is built in a folder of its own, without the tests.
 PKG_BUILD ?= build-pkg

@@ -3,6 +3,7 @@
 // call into the module meanwhile would run on the sleeping one's stack.
 #include "WebGame.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <emscripten.h>
 #include <exception>
@@ -65,6 +66,10 @@ EMSCRIPTEN_KEEPALIVE void web_tick() {
 EMSCRIPTEN_KEEPALIVE void web_pointer(int c, int r) {
     guarded([=] { game->pointer(c, r); });
 }
+
+// The benchmark's full redraw (make bench): milliseconds per redraw, the mean of n. Called only when
+// no command is under way.
+EMSCRIPTEN_KEEPALIVE double web_time_redraw(int n) { return game ? game->timeRedraw(std::max(n, 1)) : 0; }
 
 // Where the page reads the model without calling in (the leave question, the test view): the
 // model's address, then the offsets of its fields, then the keyboard target's address.

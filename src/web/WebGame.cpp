@@ -46,10 +46,7 @@ WebGame::WebGame(std::uint64_t seed)
       cells_(320, 20, draw::PixelOrder::RGBA, draw::rgb(96, 96, 96)), field_(game_.m),
       effects_(game_.m, field_, [](int ms) { emscripten_sleep(static_cast<unsigned>(ms)); }), outline_(field_) {
     field_.setRasters(canvas_.raster(), backgrounds_.raster(), cells_.raster());
-    field_.setFlush([this](const draw::Rect& r) {
-        outline_.drawnOver(r);
-        page_flush(r.x, r.y, r.w, r.h);
-    });
+    field_.setFlush([this](const draw::Rect& r) { pushToScreen(r); });
 }
 
 std::uint8_t* WebGame::sheet(int which) {
@@ -71,6 +68,22 @@ void WebGame::start() {
     page_switches(sound_, landing_, germanTongue());
     field_.boxPaint();
     ShowScore();
+}
+
+void WebGame::pushToScreen(const draw::Rect& r) {
+    outline_.drawnOver(r);
+    page_flush(r.x, r.y, r.w, r.h);
+}
+
+double WebGame::timeRedraw(int n) {
+    field_.setFlush(nullptr);
+    const double t0 = emscripten_get_now();
+    for (int i = 0; i < n; ++i)
+        field_.boxPaint();
+    const double ms = (emscripten_get_now() - t0) / n;
+    field_.setFlush([this](const draw::Rect& r) { pushToScreen(r); });
+    field_.boxPaint();
+    return ms;
 }
 
 void WebGame::activate() { game_.FormActivate(); }

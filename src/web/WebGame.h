@@ -54,6 +54,10 @@ public:
     // The pointer over the board cell (c, r), or off the board with (0, 0).
     void pointer(int c, int r);
 
+    // Milliseconds for one full redraw of the field into the canvas (not put on the screen), the mean
+    // of n: for the benchmark beside a copy of the canvas's bytes.
+    double timeRedraw(int n);
+
     const GameModel& model() const { return game_.m; }
     const Game& game() const { return game_; }
     bool soundOn() const { return sound_; }
@@ -82,6 +86,7 @@ public:
     void highscoreShowModal(int score, int mode) override;
 
 private:
+    void pushToScreen(const draw::Rect& r);
     int dialog(int kind);
     void showHighscores(int score, int mode);
     void syncOutline();

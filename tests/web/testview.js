@@ -10,7 +10,8 @@
   window.parzellaTestHook = {
     seed: () => Number(params.get('seed') || 0),
     cue: n => cues.push(n),
-    firstFrame: () => { frameSeen = true; },
+    firstFrame: () => { frameSeen = true; window.parzellaTest.firstFrameAt = performance.now(); },
+    flush: () => { window.parzellaTest.lastFlushAt = performance.now(); },
     attach: s => { site = s; },
   };
   const model = () => {
@@ -36,6 +37,8 @@
   };
   window.parzellaTest = {
     ready: () => frameSeen && site !== null,
+    // For the benchmark: a full redraw's milliseconds, run when no command is under way.
+    timeRedraw: n => site.idle().then(() => site.mod._web_time_redraw(n)),
     model,
     cues: () => cues.slice(),
     // Resolves when every queued command has finished, or one waits for the answer to a dialog.

@@ -164,6 +164,7 @@
 
   function flush(x, y, w, h) {
     ctx.putImageData(image, 0, 0, x, y, w, h);
+    if (hook) hook.flush(x, y, w, h);
     if (!firstFrame) {
       firstFrame = true;
       if (hook) hook.firstFrame();
@@ -366,19 +367,19 @@
   fit();
 
   // ---- start ----
-  async function loadSheet(which, url) {
+  // The art is fetched and decoded while the module compiles.
+  async function decodeSheet(url) {
     const blob = await (await fetch(url)).blob();
     const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
     const c = new OffscreenCanvas(bitmap.width, bitmap.height);
     const g = c.getContext('2d');
     g.drawImage(bitmap, 0, 0);
-    const data = g.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    const ptr = mod._web_raster(which);
-    mod.HEAPU8.set(data, ptr);
+    return g.getImageData(0, 0, bitmap.width, bitmap.height).data;
   }
 
   async function start() {
     applyLanguage();
+    const sheets = Promise.all([decodeSheet('art/backgrounds.png'), decodeSheet('art/cells.png')]);
     mod = await createParzella({
       web: { flush, cue, timer: setTimer, score, pauseText: v => { $('Pausentext').hidden = !v; },
         gameButtons: v => gameButtons.forEach(b => b.classList.toggle('covered', !v)), switches, ended,
@@ -391,7 +392,9 @@
     const at = i => mod.HEAP32[(view >> 2) + i];
     layout = { model: at(0), state: at(1), level: at(2), score: at(3), timeLeft: at(4), timeTotal: at(5),
       back: at(6), piece: at(7), board: at(8), target: at(9) };
-    await Promise.all([loadSheet(1, 'art/backgrounds.png'), loadSheet(2, 'art/cells.png')]);
+    const [backgrounds, cells] = await sheets;
+    mod.HEAPU8.set(backgrounds, mod._web_raster(1));
+    mod.HEAPU8.set(cells, mod._web_raster(2));
     enqueue('web_start');
     // The first activation greets the player and starts the clock.
     enqueue('web_activate');

@@ -40,7 +40,7 @@ test-fuzz:
 
 # The game without X11, as a build for another desktop makes it: the core and the widget tests.
 test-nox11:
-	cmake -S . -B $(NOX11_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON -DPARZELLA_X11=OFF "-DPARZELLA_TEST_DIRS=game;view;dialogs;app" $(CMAKE_FLAGS)
+	cmake -S . -B $(NOX11_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON -DPARZELLA_X11=OFF "-DPARZELLA_TEST_DIRS=game;core;view;dialogs;app" $(CMAKE_FLAGS)
 	cmake --build $(NOX11_BUILD) -j $(JOBS)
 	ctest --test-dir $(NOX11_BUILD) --output-on-failure -j $(JOBS)
 

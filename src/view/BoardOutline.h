@@ -1,7 +1,9 @@
 #pragma once
+#include "core/draw/Outline.h"
 #include "game/GameModel.h"
+#include "view/FieldPainter.h"
+#include "view/RasterView.h"
 
-#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -9,42 +11,31 @@
 
 namespace parzella {
 
-class FieldPainter;
-
-// Where the piece would land: a ring around each of its stones' cells, drawn over the board. Green
-// where the piece fits, red where it does not, between a black line outside and a white one inside,
-// so it reads on every tile. It is taken off by painting its cells anew from the model, so the field is
-// always the model plus at most this outline. Only the cells it leaves or newly covers are painted.
+// The keyboard target's outline over the board (draw::Outline) on the desktop's canvas.
 class BoardOutline {
 public:
-    static constexpr QRgb FitColour = 0xff00c828;
-    static constexpr QRgb RefuseColour = 0xffff2828;
-    static constexpr QRgb EdgeColour = 0xff000000;  // the outer line
-    static constexpr QRgb InnerColour = 0xffffffff; // the inner line
+    static constexpr QRgb FitColour = draw::Outline::FitColour;
+    static constexpr QRgb RefuseColour = draw::Outline::RefuseColour;
+    static constexpr QRgb EdgeColour = draw::Outline::EdgeColour;
+    static constexpr QRgb InnerColour = draw::Outline::InnerColour;
 
-    explicit BoardOutline(FieldPainter& painter) : painter_(painter) {}
+    explicit BoardOutline(FieldPainter& painter) : outline_(painter.field()) {}
 
     // The piece with its centre on board cell (c, r); stones off the board are left out.
-    void show(const TPiece& piece, int c, int r, bool fits);
-    void hide();
-    bool visible() const { return !cells_.empty(); }
+    void show(const TPiece& piece, int c, int r, bool fits) { outline_.show(piece, c, r, fits); }
+    void hide() { outline_.hide(); }
+    bool visible() const { return outline_.visible(); }
     // The board cells it lies on now.
-    const std::vector<QPoint>& cells() const { return cells_; }
-    // Something else drew this rectangle of the field (an effect, a full repaint): cells of the
-    // outline under it are painted anew at the next show.
-    void drawnOver(const QRect& r);
-
-    // The outline drawn into the canvas at one board cell, without pushing it to the screen.
-    static void drawRing(QImage& canvas, int c, int r, QRgb colour);
+    std::vector<QPoint> cells() const {
+        std::vector<QPoint> out;
+        for (const draw::Point& p : outline_.cells())
+            out.emplace_back(p.x, p.y);
+        return out;
+    }
+    void drawnOver(const QRect& r) { outline_.drawnOver(toRect(r)); }
 
 private:
-    void paint(int c, int r);
-
-    FieldPainter& painter_;
-    std::vector<QPoint> cells_;
-    bool fits_ = false;
-    bool stale_ = false;
-    bool painting_ = false;
+    draw::Outline outline_;
 };
 
 } // namespace parzella

@@ -11,7 +11,6 @@ constexpr Rgb White = 0xffffffff;
 constexpr Rgb Grey = 0xff808080;
 constexpr Rgb Black = 0xff000000;
 constexpr Rgb Red = 0xffff0000;
-constexpr int Cell = Field::Cell;
 } // namespace
 
 Field::Field(const GameModel& model, Raster canvas, Raster backgrounds, Raster cells) : m_(model) {

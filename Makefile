@@ -6,9 +6,10 @@ FUZZ_BUILD ?= build-fuzz
 NOX11_BUILD ?= build-nox11
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8080
+LIBCXX_BUILD ?= build-libcxx
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test test-release test-nox11 test-asan test-fuzz test-web web serve-web bench bench-web package install clean format
+.PHONY: all setup configure build run test test-release test-nox11 test-libcxx test-asan test-fuzz test-web web serve-web bench bench-web package install clean format
 
 all: build
 
@@ -24,7 +25,7 @@ build: configure
 run: build
 	./$(BUILD)/parzella
 
-test: setup test-fuzz test-release test-nox11 test-asan test-web
+test: setup test-fuzz test-release test-nox11 test-libcxx test-asan test-web
 
 test-release:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON $(CMAKE_FLAGS)
@@ -43,6 +44,13 @@ test-nox11:
 	cmake -S . -B $(NOX11_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON -DPARZELLA_X11=OFF "-DPARZELLA_TEST_DIRS=game;core;view;dialogs;app" $(CMAKE_FLAGS)
 	cmake --build $(NOX11_BUILD) -j $(JOBS)
 	ctest --test-dir $(NOX11_BUILD) --output-on-failure -j $(JOBS)
+
+# The code without Qt and its tests alone, with clang and libc++: nothing there needs Qt or
+# libstdc++, and a seed deals the same pieces with either standard library.
+test-libcxx:
+	CXX=clang++ cmake -S tests/libcxx -B $(LIBCXX_BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(LIBCXX_BUILD) -j $(JOBS)
+	ctest --test-dir $(LIBCXX_BUILD) --output-on-failure -j $(JOBS)
 
 test-asan:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPARZELLA_WERROR=ON -DPARZELLA_SANITIZE=ON $(CMAKE_FLAGS)
@@ -93,4 +101,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(NOX11_BUILD) $(PKG_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(NOX11_BUILD) $(LIBCXX_BUILD) $(PKG_BUILD) $(WEB_BUILD)

@@ -5,7 +5,7 @@
 #include "app/IniFile.h"
 #include "app/SettingsStore.h"
 #include "app/WindowPlacement.h"
-#include "dialogs/HighscoreList.h"
+#include "core/records/HighscoreList.h"
 
 #include <QFile>
 #include <QTemporaryDir>

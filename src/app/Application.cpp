@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "dialogs/IniStore.h"
+#include "core/records/IniStore.h"
 
 #include <QMessageBox>
 #include <QSocketNotifier>

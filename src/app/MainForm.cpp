@@ -12,7 +12,7 @@
 #include "dialogs/GiveUpDlg.h"
 #include "dialogs/HighscoreDlg.h"
 #include "dialogs/HintDlg.h"
-#include "dialogs/IniStore.h"
+#include "core/records/IniStore.h"
 #include "dialogs/LinkLabel.h"
 #include "dialogs/NextLevelDlg.h"
 #include "dialogs/Pictures.h"

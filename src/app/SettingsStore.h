@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogs/IniStore.h"
+#include "core/records/IniStore.h"
 
 #include <QByteArray>
 #include <QString>

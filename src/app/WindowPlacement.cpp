@@ -2,7 +2,7 @@
 
 #include "Desktop.h"
 #include "ScreenOutlines.h"
-#include "dialogs/IniStore.h"
+#include "core/records/IniStore.h"
 #include "view/Effects.h"
 
 #include <QCursor>

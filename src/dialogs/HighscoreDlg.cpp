@@ -1,6 +1,6 @@
 #include "HighscoreDlg.h"
 
-#include "IniStore.h"
+#include "core/records/IniStore.h"
 #include "Placement.h"
 #include "game/Frontend.h"
 #include "game/Tongue.h"

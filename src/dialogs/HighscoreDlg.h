@@ -1,6 +1,6 @@
 #pragma once
 #include "GameDialog.h"
-#include "HighscoreList.h"
+#include "core/records/HighscoreList.h"
 
 class QCheckBox;
 class QLineEdit;

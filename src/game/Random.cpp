@@ -11,8 +11,9 @@ std::uint64_t SeededRandom::clockSeed() {
 }
 
 int SeededRandom::below(int n) {
-    std::uniform_int_distribution<int> dist(0, n - 1);
-    return dist(engine_);
+    return static_cast<int>(drawBelow(static_cast<std::uint32_t>(n), [this] {
+        return static_cast<std::uint32_t>(engine_());
+    }));
 }
 
 } // namespace parzella

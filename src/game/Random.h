@@ -12,15 +12,36 @@ public:
     virtual int below(int n) = 0;
 };
 
+// A uniform draw below n from 32-bit words of any source, without bias: the word times n is a
+// 64-bit number whose high half is the draw; words whose low half falls in the short first stretch
+// are thrown away and the next word is taken. The standard library's distributions are not used
+// because libstdc++ and libc++ turn the same words into different numbers, and a seed must deal
+// the same pieces on every build.
+template <class NextWord>
+std::uint32_t drawBelow(std::uint32_t n, NextWord&& nextWord) {
+    std::uint64_t product = std::uint64_t{nextWord()} * n;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < n) {
+        const std::uint32_t threshold = static_cast<std::uint32_t>(-n) % n; // 2^32 mod n
+        while (low < threshold) {
+            product = std::uint64_t{nextWord()} * n;
+            low = static_cast<std::uint32_t>(product);
+        }
+    }
+    return static_cast<std::uint32_t>(product >> 32);
+}
+
 class SeededRandom : public RandomSource {
 public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    // The generator's words are fixed by the language for a given seed; only the draw on top of
+    // them is the game's own, so the sequence is the same with every standard library.
+    explicit SeededRandom(std::uint64_t seed) : engine_(static_cast<std::uint32_t>(seed ^ (seed >> 32))) {}
     // A seed that differs from one program start to the next.
     static std::uint64_t clockSeed();
     int below(int n) override;
 
 private:
-    std::mt19937_64 engine_;
+    std::mt19937 engine_;
 };
 
 } // namespace parzella

@@ -2,7 +2,7 @@
 #include "core/draw/Effects.h"
 #include "core/draw/Field.h"
 #include "core/draw/Outline.h"
-#include "dialogs/HighscoreList.h"
+#include "core/records/HighscoreList.h"
 #include "game/Frontend.h"
 #include "game/Game.h"
 #include "game/Random.h"

@@ -4,7 +4,7 @@
 #include "app/PaintBox.h"
 #include "dialogs/HighscoreDlg.h"
 #include "dialogs/HintDlg.h"
-#include "dialogs/IniStore.h"
+#include "core/records/IniStore.h"
 #include "dialogs/MessageDlg.h"
 #include "game/Tongue.h"
 

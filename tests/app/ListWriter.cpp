@@ -3,7 +3,7 @@
 // can tell whether every value it finds comes from the same write. It reports each finished round on
 // its output.
 #include "app/SettingsStore.h"
-#include "dialogs/HighscoreList.h"
+#include "core/records/HighscoreList.h"
 
 #include <QCoreApplication>
 #include <cstdio>

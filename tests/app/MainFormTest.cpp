@@ -6,7 +6,7 @@
 #include "app/PaintBox.h"
 #include "app/ScrollText.h"
 #include "dialogs/HighscoreDlg.h"
-#include "dialogs/IniStore.h"
+#include "core/records/IniStore.h"
 #include "dialogs/LinkLabel.h"
 #include "dialogs/TongueDlg.h"
 #include "game/Tongue.h"

@@ -3,7 +3,7 @@
 // still places. Runs with QT_SCALE_FACTOR=2.5 (set by CMake).
 #include "app/MainForm.h"
 #include "app/PaintBox.h"
-#include "dialogs/IniStore.h"
+#include "core/records/IniStore.h"
 #include "game/Tongue.h"
 
 #include <QApplication>

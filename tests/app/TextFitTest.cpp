@@ -10,7 +10,7 @@
 #include "dialogs/GiveUpDlg.h"
 #include "dialogs/HighscoreDlg.h"
 #include "dialogs/HintDlg.h"
-#include "dialogs/IniStore.h"
+#include "core/records/IniStore.h"
 #include "dialogs/NextLevelDlg.h"
 #include "dialogs/TongueDlg.h"
 #include "game/Tongue.h"

@@ -3,7 +3,7 @@
 #include "app/Application.h"
 #include "app/MainForm.h"
 #include "dialogs/HighscoreDlg.h"
-#include "dialogs/IniStore.h"
+#include "core/records/IniStore.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -2,7 +2,7 @@
 // and the texts by language.
 #include "dialogs/HighscoreDlg.h"
 #include "DialogTestSupport.h"
-#include "dialogs/IniStore.h"
+#include "core/records/IniStore.h"
 #include "game/Frontend.h"
 #include "game/Tongue.h"
 

@@ -173,7 +173,8 @@ class BrowserSuite(unittest.TestCase):
         actions = ActionChains(self.d)
         for k in keys:
             actions.key_down(k)
-        actions.move_to_element_with_offset(c, x - rect["width"] / 2 + 0.5, y - rect["height"] / 2 + 0.5)
+        # WebDriver's offsets are whole CSS pixels from the element's centre; the field is 520 x 360.
+        actions.move_to_element_with_offset(c, int(x - rect["width"] // 2), int(y - rect["height"] // 2))
         if button == "left":
             actions.click()
         else:
@@ -236,9 +237,11 @@ class BrowserSuite(unittest.TestCase):
     def test_press_on_the_field_maps_to_the_cell_it_lies_in(self):
         # The last pixel of a cell and the first of the next one.
         self.start()
-        self.press_field(20 * 11 - 1, 20 * 9 + 20 - 1)
+        stones = piece_cells(self.model()["piece"])
+        self.press_field(20 * 11 - 1, 20 * 9 + 20 - 1)  # cell (10, 8)
         board = self.model()["board"]
-        self.assertEqual(board[8 - 1][10 - 1], "X", "\n".join(board))
+        covered = {(c, r) for r in range(1, 16) for c in range(1, 21) if board[r - 1][c - 1] == "X"}
+        self.assertEqual(covered, {(10 + x, 8 + y) for x, y in stones}, "\n".join(board))
 
     def test_refused_press_changes_nothing_and_plays_the_refusal_cue(self):
         self.start()
@@ -304,15 +307,22 @@ class BrowserSuite(unittest.TestCase):
         self.assertTrue(self.js("return window.notReloaded === true"), "F5 reloaded the page")
         self.assertEqual(self.model()["board"][5 - 1][5 - 1], ".", "a right press placed the piece")
 
+    def place_and_pick_stone(self, c=10, r=8):
+        """Places the piece with its centre on (c, r) and returns the field pixel of one placed stone."""
+        x, y = sorted(piece_cells(self.model()["piece"]))[0]
+        self.press_cell(c, r)
+        self.assertEqual(self.model()["board"][r + y - 1][c + x - 1], "X")
+        return 20 * (c + x), 20 * (r + y) + 20
+
     def test_pause_and_resume(self):
         self.start()
-        self.press_cell(10, 8)
+        sx, sy = self.place_and_pick_stone()
         self.key("p")
         m = self.model()
         self.assertEqual(m["state"], PAUSED)
         self.assertTrue(self.d.find_element(By.ID, "Pausentext").is_displayed())
         # Paused, the board shows the background: no placed stone is to be seen.
-        self.assertNotEqual(self.pixels(200, 180, 20, 20), self.level_tile())
+        self.assertNotEqual(self.pixels(sx, sy, 20, 20), self.level_tile())
         left = m["timeLeft"]
         time.sleep(0.5)
         self.assertEqual(self.model()["timeLeft"], left, "the clock ran while paused")
@@ -322,7 +332,7 @@ class BrowserSuite(unittest.TestCase):
         self.assertEqual(m["state"], RUNNING)
         self.assertEqual(m["board"][3 - 1][3 - 1], ".")
         self.assertFalse(self.d.find_element(By.ID, "Pausentext").is_displayed())
-        self.assertEqual(self.pixels(200, 180, 20, 20), self.level_tile())
+        self.assertEqual(self.pixels(sx, sy, 20, 20), self.level_tile())
         # And P pauses and goes on as well.
         self.key("p")
         self.assertEqual(self.model()["state"], PAUSED)
@@ -337,7 +347,7 @@ class BrowserSuite(unittest.TestCase):
 
     def test_give_up_sweeps_to_the_next_level(self):
         self.start()
-        self.press_cell(10, 8)
+        sx, sy = self.place_and_pick_stone()
         covered = sum(row.count("X") for row in self.model()["board"])
         self.key(Keys.F10)
         self.wait_dialog("message")
@@ -351,7 +361,7 @@ class BrowserSuite(unittest.TestCase):
         self.assertEqual((m["level"], m["state"], m["timeLeft"], m["timeTotal"]),
                          (2, RUNNING, 6 * covered + 10, 6 * covered + 10))
         self.assertIn("Stufe: 2", self.d.find_element(By.ID, "ScoreLabel").text)
-        self.assertEqual(self.pixels(20 * 10, 20 * 8 + 20, 20, 20), self.sheet("cells", 0, 0, 20, 20),
+        self.assertEqual(self.pixels(sx, sy, 20, 20), self.sheet("cells", 0, 0, 20, 20),
                          "the reopened cell shows the open tile")
 
     def play_to_game_over(self, name):

@@ -12,8 +12,9 @@ bool IniStore::parseInteger(const std::string& text, std::int32_t& out) {
         return false;
     const char* first = text.data() + b;
     const char* last = text.data() + e + 1;
-    if (*first == '+')
-        ++first;
+    // One sign at most: "+-1" holds no whole number.
+    if (*first == '+' && ++first != last && *first == '-')
+        return false;
     std::int32_t v = 0;
     auto [ptr, ec] = std::from_chars(first, last, v, 10);
     if (ec != std::errc() || ptr != last)

@@ -1,6 +1,6 @@
 // The list of best scores without any window: reading, the insertion rule, OK and its writes.
-#include "dialogs/HighscoreList.h"
-#include "dialogs/IniStore.h"
+#include "core/records/HighscoreList.h"
+#include "core/records/IniStore.h"
 
 #include <gtest/gtest.h>
 
@@ -310,6 +310,45 @@ TEST(HighscoreList, AScoreThatDoesNotQualifyEndsTheNameEntryOfTheLastOne) {
     EXPECT_FALSE(list.offer(1));
     list.confirm(ini, false, "Late Name");
     EXPECT_EQ(list.FNames[0], "Mr. Brain") << "the box no longer names an entry";
+}
+
+// Another running copy of the game writes to the same store between this list's offer and its OK:
+// OK reads the stored list again and puts this list's own new entries into it, so no score is lost.
+TEST(HighscoreList, OkMergesWhatAnotherCopyWroteMeanwhile) {
+    MemoryIniStore ini = storeWith({{"Anna", 90}, {"Bert", 40}});
+    HighscoreList list;
+    list.load(ini);
+    ASSERT_TRUE(list.offer(60));
+    ASSERT_EQ(list.FNewRank, 1);
+
+    // The other copy put in 70 and 65 meanwhile.
+    ini.values = storeWith({{"Anna", 90}, {"Otto", 70}, {"Pia", 65}, {"Bert", 40}}).values;
+    list.confirm(ini, false, "Zoe");
+    EXPECT_EQ(entriesOf(list), padded({{"Anna", 90}, {"Otto", 70}, {"Pia", 65}, {"Zoe", 60}, {"Bert", 40}}));
+    EXPECT_EQ(list.FNewRank, 3) << "the name box names the entry where it now stands";
+    EXPECT_EQ(ini.values["common/player3"], "60,Zoe");
+
+    // It writes again and moves this entry down; OK again renames it there and keeps the other's.
+    ini.values = storeWith({{"Anna", 90}, {"Otto", 70}, {"Pia", 65}, {"Quin", 62}, {"Zoe", 60}, {"Bert", 40}}).values;
+    list.confirm(ini, false, "Zoe Z.");
+    EXPECT_EQ(entriesOf(list),
+              padded({{"Anna", 90}, {"Otto", 70}, {"Pia", 65}, {"Quin", 62}, {"Zoe Z.", 60}, {"Bert", 40}}));
+    EXPECT_EQ(list.FNewRank, 4);
+}
+
+TEST(HighscoreList, AnEntryPushedOutMeanwhileIsNotWrittenBack) {
+    MemoryIniStore ini = storeWith({{"Anna", 90}});
+    HighscoreList list;
+    list.load(ini);
+    ASSERT_TRUE(list.offer(30));
+    ASSERT_TRUE(list.offer(20));
+
+    // Ten better scores arrive from the other copy before OK.
+    ini.values = storeWith(fullList).values;
+    list.confirm(ini, false, "Zoe");
+    EXPECT_EQ(entriesOf(list), fullList);
+    EXPECT_EQ(list.FNewRank, -1);
+    EXPECT_EQ(ini.values["common/player9"], "50,Jan");
 }
 
 TEST(HighscoreList, ARefusedWriteStopsTheWritesAfterItAndKeepsTheListInMemory) {

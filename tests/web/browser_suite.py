@@ -289,7 +289,10 @@ class BrowserSuite(unittest.TestCase):
             ("Ctrl+Alt+right press", "mirror top-bottom",
              lambda: self.press_cell(5, 5, button="right", keys=[Keys.CONTROL, Keys.ALT])),
         ]
-        self.js("window.notReloaded = true")
+        # F5 must not reload the page: the page takes the key's default action away. (A key sent by the
+        # driver does not reach the browser's own shortcuts, so the reload itself cannot be watched.)
+        self.js("window.f5Kept = []; window.addEventListener('keydown', e => {"
+                " if (e.key === 'F5') window.f5Kept.push(e.defaultPrevented); });")
         tile = self.level_tile()
         for name, turn, do in cases:
             with self.subTest(name):
@@ -304,7 +307,7 @@ class BrowserSuite(unittest.TestCase):
                         if (x, y) == (0, 0):
                             continue  # the marker lies on the centre
                         self.assertEqual(shown == tile, (x, y) in after, f"preview square {(x, y)}")
-        self.assertTrue(self.js("return window.notReloaded === true"), "F5 reloaded the page")
+        self.assertEqual(self.js("return window.f5Kept"), [True], "F5 would reload the page")
         self.assertEqual(self.model()["board"][5 - 1][5 - 1], ".", "a right press placed the piece")
 
     def place_and_pick_stone(self, c=10, r=8):
@@ -374,6 +377,7 @@ class BrowserSuite(unittest.TestCase):
         self.assertEqual(self.model()["state"], OVER)
         self.dialog_button("#message .ok")
         self.wait_dialog("highscores")
+        self.shown_list = [li.text for li in self.d.find_elements(By.CSS_SELECTOR, "#scores li")]
         edit = self.d.find_element(By.ID, "Edit1")
         self.assertTrue(edit.is_displayed())
         edit.send_keys(Keys.CONTROL, "a")
@@ -441,6 +445,7 @@ class BrowserSuite(unittest.TestCase):
         a = self.play_to_game_over("Anna")
         self.d.switch_to.window(second)
         b = self.play_to_game_over("Bert")
+        self.assertTrue(any("Anna" in line for line in self.shown_list), self.shown_list)
         stored = [self.js(f"return localStorage.getItem('player{i}')") for i in range(3)]
         self.assertCountEqual(stored[:2], [f"{a},Anna", f"{b},Bert"])
         self.d.close()

@@ -4,10 +4,12 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 NOX11_BUILD ?= build-nox11
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
 LIBCXX_BUILD ?= build-libcxx
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test test-release test-nox11 test-libcxx test-asan test-fuzz bench package install clean format
+.PHONY: all setup configure build run test test-release test-nox11 test-libcxx test-asan test-fuzz test-web web serve-web bench bench-web package install clean format
 
 all: build
 
@@ -23,7 +25,7 @@ build: configure
 run: build
 	./$(BUILD)/parzella
 
-test: setup test-fuzz test-release test-nox11 test-libcxx test-asan
+test: setup test-fuzz test-release test-nox11 test-libcxx test-asan test-web
 
 test-release:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON $(CMAKE_FLAGS)
@@ -55,10 +57,35 @@ test-asan:
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE nosan
 
+# The browser front end: the site in $(WEB_BUILD)/site/, for any static web server. emscripten's
+# optimiser needs Debian's node modules.
+export NODE_PATH ?= /usr/share/nodejs
+web: setup
+	emcmake cmake -S src/web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target site
+
+# Serves the site on this machine only; the page needs http (file:// cannot fetch its art).
+serve-web: web
+	@echo "Parzella is served at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	cd $(WEB_BUILD)/site && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+# The core tests compiled with em++ under node, and the browser suite against headless Chromium.
+test-web: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target parzella_first_canvas
+	emcmake cmake -S src/web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON -DPARZELLA_DESKTOP_BUILD=$(abspath $(BUILD)) $(CMAKE_FLAGS)
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+	ctest --test-dir $(WEB_BUILD) --output-on-failure
+
 bench: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	bash bench/run.sh $(BUILD)
+	$(MAKE) bench-web
+
+# The browser front end's rows: code size, first frame, press to frame, full redraw, each beside its floor.
+bench-web: web
+	/usr/bin/python3 bench/web/web_bench.py $(WEB_BUILD)/site-test
 
 # The package is built in a folder of its own, without the tests, with Debian's hardening flags
 # (the optimisation stays the Release build's).
@@ -77,4 +104,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(NOX11_BUILD) $(LIBCXX_BUILD) $(PKG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(NOX11_BUILD) $(LIBCXX_BUILD) $(PKG_BUILD) $(WEB_BUILD)

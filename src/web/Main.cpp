@@ -1,0 +1,95 @@
+// The module's entry points. The page calls them one at a time through its command queue and waits
+// for each to finish: a command may sleep between effect frames or wait for a dialog, and a second
+// call into the module meanwhile would run on the sleeping one's stack.
+#include "WebGame.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <emscripten.h>
+#include <exception>
+#include <memory>
+
+using namespace parzella;
+using namespace parzella::web;
+
+namespace {
+
+std::unique_ptr<WebGame> game;
+
+EM_ASYNC_JS(void, page_fault, (const char* message), { await Module.web.error(UTF8ToString(message)); });
+
+// Every failure is caught here, at the edge of the module, shown in the error box, and play goes on.
+template <typename F> void guarded(F f) {
+    if (!game)
+        return;
+    try {
+        f();
+    } catch (const std::exception& e) {
+        page_fault(e.what());
+    } catch (...) {
+        page_fault("Unknown error");
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+// Makes the game; seed 0 deals from the clock.
+EMSCRIPTEN_KEEPALIVE void web_create(double seed) { game = std::make_unique<WebGame>(static_cast<std::uint64_t>(seed)); }
+
+// 0: the canvas, 1: the backgrounds sheet (720 x 60), 2: the cells sheet (320 x 20); R, G, B, A bytes.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* web_raster(int which) { return game ? game->sheet(which) : nullptr; }
+
+EMSCRIPTEN_KEEPALIVE void web_start() {
+    guarded([] { game->start(); });
+}
+EMSCRIPTEN_KEEPALIVE void web_activate() {
+    guarded([] { game->activate(); });
+}
+// button 0 left, 1 middle, 2 right (the browser's numbers); mods bit 1 shift, 2 ctrl, 4 alt.
+EMSCRIPTEN_KEEPALIVE void web_press(int button, int mods, int x, int y) {
+    guarded([=] {
+        const MouseButton b = button == 2 ? MouseButton::Right : button == 1 ? MouseButton::Middle : MouseButton::Left;
+        game->press(b, KeyModifiers{(mods & 1) != 0, (mods & 2) != 0, (mods & 4) != 0}, x, y);
+    });
+}
+EMSCRIPTEN_KEEPALIVE void web_command(int c) {
+    guarded([=] { game->command(static_cast<Command>(c)); });
+}
+EMSCRIPTEN_KEEPALIVE void web_key(int code, int repeat) {
+    guarded([=] { game->key(code, repeat != 0); });
+}
+EMSCRIPTEN_KEEPALIVE void web_tick() {
+    guarded([] { game->tick(); });
+}
+EMSCRIPTEN_KEEPALIVE void web_pointer(int c, int r) {
+    guarded([=] { game->pointer(c, r); });
+}
+
+// The benchmark's full redraw (make bench): milliseconds per redraw, the mean of n. Called only when
+// no command is under way.
+EMSCRIPTEN_KEEPALIVE double web_time_redraw(int n) { return game ? game->timeRedraw(std::max(n, 1)) : 0; }
+
+// Where the page reads the model without calling in (the leave question, the test view): the
+// model's address, then the offsets of its fields, then the keyboard target's address.
+EMSCRIPTEN_KEEPALIVE const int* web_layout() {
+    static int layout[12];
+    if (!game)
+        return nullptr;
+    const GameModel& m = game->model();
+    layout[0] = static_cast<int>(reinterpret_cast<std::uintptr_t>(&m));
+    layout[1] = static_cast<int>(offsetof(GameModel, FState));
+    layout[2] = static_cast<int>(offsetof(GameModel, FLevel));
+    layout[3] = static_cast<int>(offsetof(GameModel, FScore));
+    layout[4] = static_cast<int>(offsetof(GameModel, FTimeLeft));
+    layout[5] = static_cast<int>(offsetof(GameModel, FTimeTotal));
+    layout[6] = static_cast<int>(offsetof(GameModel, FBackIndex));
+    layout[7] = static_cast<int>(offsetof(GameModel, FPiece));
+    layout[8] = static_cast<int>(offsetof(GameModel, FBoard));
+    layout[9] = static_cast<int>(reinterpret_cast<std::uintptr_t>(&game->game().target));
+    return layout;
+}
+}
+
+int main() { return 0; }

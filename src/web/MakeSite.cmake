@@ -1,0 +1,43 @@
+# Puts the site together: the page, the module and the game's own art, cues and pictures from
+# resources/ (copied, never kept twice in the tree). The service worker gets the list of files and a
+# version made from their contents, so a changed site replaces the offline copy. The test site is the
+# same with the read-only test view added to the page.
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE})
+file(GLOB page_files ${PAGE}/*)
+list(FILTER page_files EXCLUDE REGEX "(sw\\.js|index\\.html)$")
+file(COPY ${page_files} ${MODULE}/parzella.js ${MODULE}/parzella.wasm DESTINATION ${SITE})
+# The addresses and the maker shown by the page are build settings, as on the desktop.
+file(READ ${PAGE}/index.html page)
+foreach(v PARZELLA_HOMEPAGE PARZELLA_MAIL PARZELLA_MAKER_NAME PARZELLA_MAKER_STREET PARZELLA_MAKER_CITY)
+  string(REPLACE "@${v}@" "${${v}}" page "${page}")
+endforeach()
+file(WRITE ${SITE}/index.html "${page}")
+foreach(dir art sounds dialogs buttons)
+  file(COPY ${ROOT}/resources/${dir} DESTINATION ${SITE})
+endforeach()
+file(MAKE_DIRECTORY ${SITE}/icons)
+file(COPY ${ROOT}/resources/icons/parzella-32.png ${ROOT}/resources/icons/parzella-128.png
+          ${ROOT}/resources/icons/parzella-256.png ${ROOT}/resources/icons/parzella.svg DESTINATION ${SITE}/icons)
+
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(SORT files)
+set(hashes "")
+set(list "")
+foreach(f ${files})
+  file(SHA256 ${SITE}/${f} h)
+  string(APPEND hashes "${h}")
+  string(APPEND list "  './${f}',\n")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 version)
+set(PARZELLA_SITE_VERSION ${version})
+set(PARZELLA_SITE_FILES "  './',\n${list}")
+configure_file(${PAGE}/sw.js ${SITE}/sw.js @ONLY)
+
+file(REMOVE_RECURSE ${SITE_TEST})
+file(COPY ${SITE}/ DESTINATION ${SITE_TEST})
+file(COPY ${ROOT}/tests/web/testview.js DESTINATION ${SITE_TEST})
+file(READ ${SITE}/index.html page)
+string(REPLACE "<!-- test view -->" "<script src=\"testview.js\"></script>" page "${page}")
+file(WRITE ${SITE_TEST}/index.html "${page}")

@@ -1,0 +1,375 @@
+#include "WebGame.h"
+
+#include "game/Tongue.h"
+
+#include <algorithm>
+#include <emscripten.h>
+#include <exception>
+#include <vector>
+
+namespace parzella::web {
+
+namespace {
+
+// What the page shows and hears; every one of these returns at once except the dialogs, which
+// return when the player has answered (the command waits, as a modal dialog's exec does).
+EM_JS(void, page_flush, (int x, int y, int w, int h), { Module.web.flush(x, y, w, h); });
+EM_JS(void, page_cue, (int cue), { Module.web.cue(cue); });
+EM_JS(void, page_timer, (int on), { Module.web.timer(!!on); });
+EM_JS(void, page_score, (int score, int level, int state), { Module.web.score(score, level, state); });
+EM_JS(void, page_pause_text, (int visible), { Module.web.pauseText(!!visible); });
+EM_JS(void, page_game_buttons, (int visible), { Module.web.gameButtons(!!visible); });
+EM_JS(void, page_switches, (int sound, int landing, int german), { Module.web.switches(!!sound, !!landing, !!german); });
+EM_JS(void, page_ended, (), { Module.web.ended(); });
+EM_ASYNC_JS(int, page_dialog, (int kind), { return await Module.web.dialog(kind); });
+EM_ASYNC_JS(void, page_error, (const char* message), { await Module.web.error(UTF8ToString(message)); });
+// The list of best scores: names separated by 0x1f, the scores, the row being named (or -1) and the
+// name offered. The name typed goes into `typed` (at most `typedSize` bytes); bit 1 of the result
+// says OK was pressed, bit 2 that all entries are to be cleared.
+EM_ASYNC_JS(int, page_highscores,
+            (const char* names, const int* scores, int newRank, const char* player, char* typed, int typedSize), {
+                const list = UTF8ToString(names).split(String.fromCharCode(31));
+                const values = Array.from(HEAP32.subarray(scores >> 2, (scores >> 2) + 10));
+                const answer = await Module.web.highscores(list, values, newRank, UTF8ToString(player));
+                stringToUTF8(answer.name, typed, typedSize);
+                return (answer.ok ? 1 : 0) | (answer.clear ? 2 : 0);
+            });
+
+enum DialogKind : int { dlgGiveUp = 1, dlgEndGame, dlgNextLevel, dlgGameOver, dlgFreeware, dlgRules, dlgTongue };
+
+} // namespace
+
+WebGame::WebGame(std::uint64_t seed)
+    : random_(seed != 0 ? seed : SeededRandom::clockSeed()), game_(*this, random_),
+      canvas_(draw::Field::Width, draw::Field::Height, draw::PixelOrder::RGBA),
+      backgrounds_(720, 60, draw::PixelOrder::RGBA, draw::rgb(96, 96, 96)),
+      cells_(320, 20, draw::PixelOrder::RGBA, draw::rgb(96, 96, 96)), field_(game_.m),
+      effects_(game_.m, field_, [](int ms) { emscripten_sleep(static_cast<unsigned>(ms)); }), outline_(field_) {
+    field_.setRasters(canvas_.raster(), backgrounds_.raster(), cells_.raster());
+    field_.setFlush([this](const draw::Rect& r) { pushToScreen(r); });
+}
+
+std::uint8_t* WebGame::sheet(int which) {
+    if (which == 0)
+        return canvas_.raster().bits;
+    return which == 1 ? backgrounds_.raster().bits : cells_.raster().bits;
+}
+
+void WebGame::start() {
+    Tongue = 1;
+    sound_ = store_.ReadBool("common", "sound", true);
+    landing_ = store_.ReadBool("common", "landing", false);
+    // A stored pattern outside 0..11 is brought into range; a negative one counts from the end.
+    const std::int32_t back = store_.ReadInteger("common", "back", 0);
+    game_.m.FBackIndex = ((back % 12) + 12) % 12;
+    game_.m.FBackOffset = 60 * game_.m.FBackIndex;
+    list_.load(store_);
+    game_.firstGameSetup();
+    page_switches(sound_, landing_, germanTongue());
+    field_.boxPaint();
+    ShowScore();
+}
+
+void WebGame::pushToScreen(const draw::Rect& r) {
+    outline_.drawnOver(r);
+    page_flush(r.x, r.y, r.w, r.h);
+}
+
+double WebGame::timeRedraw(int n) {
+    field_.setFlush(nullptr);
+    const double t0 = emscripten_get_now();
+    for (int i = 0; i < n; ++i)
+        field_.boxPaint();
+    const double ms = (emscripten_get_now() - t0) / n;
+    field_.setFlush([this](const draw::Rect& r) { pushToScreen(r); });
+    field_.boxPaint();
+    return ms;
+}
+
+void WebGame::activate() { game_.FormActivate(); }
+
+void WebGame::press(MouseButton button, KeyModifiers mods, int x, int y) {
+    game_.boxMouseDown(button, mods, x, y);
+    syncOutline();
+}
+
+void WebGame::command(Command c) {
+    switch (c) {
+    case Command::New:
+        game_.NewBtnClick();
+        break;
+    case Command::Pause:
+        game_.PauseBtnClick();
+        break;
+    case Command::PauseText:
+        game_.PausentextClick();
+        break;
+    case Command::Sound:
+        sound_ = !sound_;
+        page_switches(sound_, landing_, germanTongue());
+        storeBool("sound", sound_);
+        break;
+    case Command::Landing:
+        landing_ = !landing_;
+        page_switches(sound_, landing_, germanTongue());
+        storeBool("landing", landing_);
+        break;
+    case Command::Back:
+        game_.m.FBackIndex = (game_.m.FBackIndex + 1) % 12;
+        game_.m.FBackOffset = 60 * game_.m.FBackIndex;
+        boxPaint();
+        repaintGameButtons();
+        store_.WriteInteger("common", "back", game_.m.FBackIndex);
+        break;
+    case Command::Highscore:
+        setTimer(false);
+        highscoreShowModal(game_.m.FScore, 0);
+        setTimer(true);
+        break;
+    case Command::Quit:
+        quit();
+        break;
+    case Command::Tongue: {
+        const int answer = dialog(dlgTongue);
+        if (answer == 1 || answer == 2)
+            Tongue = answer == 1 ? 1 : 0;
+        page_switches(sound_, landing_, germanTongue());
+        ShowScore();
+        setTimer(true);
+        break;
+    }
+    case Command::Rules:
+        setTimer(false);
+        dialog(dlgRules);
+        setTimer(true);
+        break;
+    case Command::Info:
+        setTimer(false);
+        dialog(dlgFreeware);
+        setTimer(true);
+        break;
+    case Command::Left:
+        game_.leftBtnClick();
+        break;
+    case Command::Right:
+        game_.rightBtnClick();
+        break;
+    case Command::Horiz:
+        game_.horizBtnClick();
+        break;
+    case Command::Vert:
+        game_.vertbtnClick();
+        break;
+    case Command::Blast:
+        game_.BlastBtnClick();
+        break;
+    case Command::GiveUp:
+        game_.GiveUpBtnClick();
+        break;
+    }
+    syncOutline();
+}
+
+void WebGame::key(int code, bool repeat) {
+    // The codes are the page's key numbers, those of the desktop's virtual keys.
+    constexpr int F1 = 112;
+    switch (code) {
+    case VK_F5:
+    case VK_F6:
+    case VK_F7:
+    case VK_F8:
+    case VK_F9:
+    case VK_F10:
+        game_.FormKeyDown(code);
+        break;
+    case 37:
+        game_.moveTarget(-1, 0);
+        break;
+    case 39:
+        game_.moveTarget(1, 0);
+        break;
+    case 38:
+        game_.moveTarget(0, -1);
+        break;
+    case 40:
+        game_.moveTarget(0, 1);
+        break;
+    case 13:
+    case 32:
+        if (!repeat)
+            game_.dropAtTarget();
+        break;
+    case 'P':
+        if (repeat)
+            break;
+        if (game_.m.FState == gsPaused)
+            game_.PausentextClick();
+        else
+            game_.PauseBtnClick();
+        break;
+    case 'M':
+        if (!repeat)
+            command(Command::Sound);
+        break;
+    case 'B':
+        if (!repeat)
+            command(Command::Back);
+        break;
+    case 'G':
+        if (!repeat)
+            command(Command::Landing);
+        break;
+    case F1:
+        if (!repeat)
+            command(Command::Rules);
+        break;
+    default:
+        break;
+    }
+    syncOutline();
+}
+
+void WebGame::tick() {
+    game_.TimerTimer();
+    syncOutline();
+}
+
+void WebGame::pointer(int c, int r) {
+    pointerC_ = c;
+    pointerR_ = r;
+    syncOutline();
+}
+
+void WebGame::storeBool(const char* key, bool value) { store_.WriteBool("common", key, value); }
+
+void WebGame::syncOutline() {
+    const GameModel& m = game_.m;
+    int c = 0;
+    int r = 0;
+    if (m.FState == gsRunning) {
+        if (game_.target.shown) {
+            c = game_.target.c;
+            r = game_.target.r;
+        } else if (landing_) {
+            c = pointerC_;
+            r = pointerR_;
+        }
+    }
+    if (c < 1 || c > BoardColumns || r < 1 || r > BoardRows) {
+        outline_.hide();
+        return;
+    }
+    outline_.show(m.FPiece, c, r, game_.fits(c, r));
+}
+
+void WebGame::quit() {
+    if (!game_.FormCloseQuery())
+        return;
+    // A page does not close itself: the game ends here, and New starts the next one.
+    setTimer(false);
+    game_.hideTarget();
+    game_.m.FState = gsOver;
+    game_.m.FPiece = PieceTable[0];
+    boxPaint();
+    page_ended();
+}
+
+// ---- what the game asks of the window ----
+
+void WebGame::PlayCue(int cue) {
+    if (sound_)
+        page_cue(cue);
+}
+
+void WebGame::drawPlace(int c, int r) { effects_.drawPlace(c, r); }
+void WebGame::drawDiscard() { effects_.drawDiscard(); }
+void WebGame::drawReveal() { effects_.drawReveal(); }
+void WebGame::drawSweep() { effects_.drawSweep(); }
+
+void WebGame::boxPaint() {
+    field_.boxPaint();
+    ShowScore();
+    // The field drawn anew covers the buttons lying on it until they are shown again.
+    page_game_buttons(false);
+}
+
+void WebGame::PaintPreview() { field_.PaintPreview(); }
+void WebGame::PaintTimeBar() { field_.PaintTimeBar(); }
+
+void WebGame::ShowScore() { page_score(game_.m.FScore, game_.m.FLevel, game_.m.FState); }
+
+void WebGame::repaintWindow() {
+    field_.boxPaint();
+    ShowScore();
+    repaintGameButtons();
+}
+
+void WebGame::repaintGameButtons() { page_game_buttons(true); }
+
+void WebGame::setPauseTextVisible(bool visible) { page_pause_text(visible); }
+
+void WebGame::hideBoardOutline() { outline_.hide(); }
+
+void WebGame::setTimer(bool on) {
+    timerOn_ = on;
+    page_timer(on);
+}
+
+int WebGame::dialog(int kind) {
+    // A dialog stops the clock while it is up, as the desktop's dialogs do by taking the focus.
+    page_timer(false);
+    outline_.hide();
+    const int result = page_dialog(kind);
+    if (timerOn_)
+        page_timer(true);
+    return result;
+}
+
+int WebGame::showGiveUpDlg() { return dialog(dlgGiveUp); }
+int WebGame::showEndGameDlg() { return dialog(dlgEndGame); }
+void WebGame::showNextLevelDlg() { dialog(dlgNextLevel); }
+void WebGame::showGameOverDlg() { dialog(dlgGameOver); }
+void WebGame::showFreewareDlg() { dialog(dlgFreeware); }
+
+void WebGame::highscoreShowModal(int score, int mode) {
+    // A refused write of the list ends only the dialog's own OK: it is reported, and the command that
+    // showed the list goes on.
+    outline_.hide();
+    page_timer(false);
+    try {
+        showHighscores(score, mode);
+    } catch (const std::exception& e) {
+        page_error(e.what());
+    }
+    if (timerOn_)
+        page_timer(true);
+}
+
+void WebGame::showHighscores(int score, int mode) {
+    // Another tab may have written scores since the list was read.
+    list_.refresh(store_);
+    bool entering = false;
+    if (mode == 1) {
+        if (!list_.offer(score))
+            return;
+        entering = true;
+    }
+    std::string names;
+    for (int i = 0; i < HighscoreList::Size; ++i) {
+        if (i > 0)
+            names += '\x1f';
+        names += list_.FNames[static_cast<std::size_t>(i)];
+    }
+    std::vector<char> typed(HighscoreList::MaxNameLength * 3 + 1, '\0');
+    const int answer = page_highscores(names.c_str(), list_.FScores.data(), entering ? list_.FNewRank : -1,
+                                       list_.FPlayer.c_str(), typed.data(), static_cast<int>(typed.size()));
+    const bool ok = (answer & 1) != 0;
+    // Closed without OK: a new entry is kept under the typed name all the same; clearing needs OK.
+    if (!ok && !entering)
+        return;
+    const bool clearAll = ok && (answer & 2) != 0;
+    const std::string name = clearAll ? std::string(HighscoreList::EmptyName) : std::string(typed.data());
+    list_.confirm(store_, clearAll, name);
+}
+
+} // namespace parzella::web

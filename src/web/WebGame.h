@@ -1,0 +1,113 @@
+#pragma once
+#include "core/draw/Effects.h"
+#include "core/draw/Field.h"
+#include "core/draw/Outline.h"
+#include "core/records/HighscoreList.h"
+#include "game/Frontend.h"
+#include "game/Game.h"
+#include "game/Random.h"
+#include "web/BrowserStore.h"
+
+#include <cstdint>
+#include <string>
+
+namespace parzella::web {
+
+// The commands the page sends besides presses, keys and ticks: the toolbar, the field buttons and the
+// pause text. The numbers are the page's (site/game.js, Command).
+enum class Command : int {
+    New = 1,
+    Pause,
+    Sound,
+    Back,
+    Highscore,
+    Quit,
+    Tongue,
+    Rules,
+    Info,
+    Left,
+    Right,
+    Horiz,
+    Vert,
+    Blast,
+    GiveUp,
+    PauseText,
+    Landing,
+};
+
+// The browser's main window: the field's canvas, the toolbar's state and the dialogs, wired to the
+// game core as the desktop's main window is. Everything on the screen beyond the canvas is the page's;
+// this class tells the page what to show.
+class WebGame : public GameFrontend {
+public:
+    explicit WebGame(std::uint64_t seed);
+
+    // The two art sheets, filled by the page with R, G, B, A bytes before start().
+    std::uint8_t* sheet(int which);
+    // Reads the settings, sets up the first game and draws it.
+    void start();
+    void activate();
+    void press(MouseButton button, KeyModifiers mods, int x, int y);
+    void command(Command c);
+    void key(int code, bool repeat);
+    void tick();
+    // The pointer over the board cell (c, r), or off the board with (0, 0).
+    void pointer(int c, int r);
+
+    // Milliseconds for one full redraw of the field into the canvas (not put on the screen), the mean
+    // of n: for the benchmark beside a copy of the canvas's bytes.
+    double timeRedraw(int n);
+
+    const GameModel& model() const { return game_.m; }
+    const Game& game() const { return game_; }
+    bool soundOn() const { return sound_; }
+    bool landing() const { return landing_; }
+
+    // GameFrontend
+    void PlayCue(int cue) override;
+    void drawPlace(int c, int r) override;
+    void drawDiscard() override;
+    void drawReveal() override;
+    void drawSweep() override;
+    void boxPaint() override;
+    void PaintPreview() override;
+    void PaintTimeBar() override;
+    void ShowScore() override;
+    void repaintWindow() override;
+    void repaintGameButtons() override;
+    void setPauseTextVisible(bool visible) override;
+    void hideBoardOutline() override;
+    void setTimer(bool on) override;
+    int showGiveUpDlg() override;
+    int showEndGameDlg() override;
+    void showNextLevelDlg() override;
+    void showGameOverDlg() override;
+    void showFreewareDlg() override;
+    void highscoreShowModal(int score, int mode) override;
+
+private:
+    void pushToScreen(const draw::Rect& r);
+    int dialog(int kind);
+    void showHighscores(int score, int mode);
+    void syncOutline();
+    void storeBool(const char* key, bool value);
+    void quit();
+
+    SeededRandom random_;
+    Game game_;
+    draw::Image canvas_;
+    draw::Image backgrounds_;
+    draw::Image cells_;
+    draw::Field field_;
+    draw::Effects effects_;
+    draw::Outline outline_;
+    BrowserStore store_;
+    HighscoreList list_;
+    bool sound_ = true;
+    bool landing_ = false;
+    bool timerOn_ = false;
+    int pointerC_ = 0;
+    int pointerR_ = 0;
+};
+
+} // namespace parzella::web

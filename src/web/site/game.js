@@ -1,0 +1,408 @@
+// The page around the game's module: input, the command queue, the clock, the dialogs, the cues and
+// the scaling. The rules, the drawing and the stored values are the module's (the shared C++ code).
+'use strict';
+(() => {
+  const Command = { New: 1, Pause: 2, Sound: 3, Back: 4, Highscore: 5, Quit: 6, Tongue: 7, Rules: 8, Info: 9,
+    Left: 10, Right: 11, Horiz: 12, Vert: 13, Blast: 14, GiveUp: 15, PauseText: 16, Landing: 17 };
+  const Dialog = { 1: 'giveUpQ', 2: 'endGameQ', 3: 'nextLevel', 4: 'gameOver', 5: 'freeware', 6: 'rules', 7: 'tongue' };
+  const CueFiles = ['sweep', 'discard', 'refuse', 'place', 'gameover', 'turn'];
+  const States = { Busy: 0, Running: 1, Over: 2, Paused: 3 };
+  const hook = window.parzellaTestHook || null; // only the test site has one
+
+  const $ = id => document.getElementById(id);
+  const canvas = $('box');
+  const ctx = canvas.getContext('2d', { alpha: false });
+  let mod = null;
+  let layout = null;
+  let image = null;
+  let german = true;
+  let firstFrame = false;
+
+  const texts = () => ParzellaTexts[german ? 'de' : 'en'];
+
+  // ---- the one serial queue into the module ----
+  // A command may sleep between effect frames or wait for a dialog; a second call into the module
+  // meanwhile would run on the sleeping one's stack. So every call waits for the one before.
+  const jobs = [];
+  let running = false;
+  let idleWaiters = [];
+
+  function enqueue(name, args = [], kind = null) {
+    if (kind) {
+      // Ticks and pointer moves that have not started yet coalesce: the newest one stands for all.
+      const waiting = jobs.find(j => j.kind === kind);
+      if (waiting) {
+        waiting.args = args;
+        if (kind === 'tick') waiting.count = Math.max(waiting.count, args.count || 1);
+        return;
+      }
+    }
+    jobs.push({ name, args, kind, count: (args && args.count) || 1 });
+    if (!running) run();
+  }
+
+  async function call(name, args) {
+    const types = args.map(() => 'number');
+    await mod.ccall(name, null, types, args, { async: true });
+  }
+
+  async function run() {
+    running = true;
+    while (jobs.length) {
+      const job = jobs.shift();
+      try {
+        if (job.kind === 'tick') {
+          for (let i = 0; i < job.count && timerOn; ++i) {
+            inTick = true;
+            await call('web_tick', []);
+            inTick = false;
+          }
+        } else {
+          await call(job.name, job.args);
+        }
+      } catch (e) {
+        console.error(e);
+      }
+      inTick = false;
+    }
+    running = false;
+    const waiters = idleWaiters;
+    idleWaiters = [];
+    waiters.forEach(w => w());
+  }
+
+  function idle() {
+    return running || jobs.length ? new Promise(r => idleWaiters.push(r)) : Promise.resolve();
+  }
+
+  const command = c => { ensureAudio(); enqueue('web_command', [c]); };
+
+  // ---- the clock: ten ticks a second ----
+  // The tick switches the timer off and on around its work; the next one is then due 100 ms after
+  // this one was, so work and lateness do not slow the clock, and a tick more than a second late
+  // starts a new reckoning. A hidden tab gets its timers about once a second: there every tick that
+  // fell due meanwhile is run, so the level clock keeps real time as it does for a minimised window.
+  let timerOn = false;
+  let timerHandle = 0;
+  let tickDue = 0;
+  let inTick = false;
+  let catchingUp = false;
+
+  function schedule(ms) {
+    clearTimeout(timerHandle);
+    timerHandle = setTimeout(fire, ms);
+  }
+
+  function setTimer(on) {
+    if (!on) {
+      timerOn = false;
+      clearTimeout(timerHandle);
+      return;
+    }
+    timerOn = true;
+    const now = performance.now();
+    if (inTick && (catchingUp || tickDue + 100 - now > -1000)) {
+      tickDue += 100;
+      schedule(Math.min(100, Math.max(catchingUp ? 0 : 50, tickDue - now)));
+      return;
+    }
+    tickDue = now + 100;
+    schedule(100);
+  }
+
+  function fire() {
+    if (!timerOn) return;
+    const now = performance.now();
+    let count = 1;
+    catchingUp = false;
+    if (document.hidden && now - tickDue >= 100) {
+      count = Math.floor((now - tickDue) / 100) + 1;
+      catchingUp = true;
+    } else if (now - tickDue >= 1000 || tickDue - now >= 100) {
+      tickDue = now;
+    }
+    enqueue('web_tick', { count }, 'tick');
+  }
+  document.addEventListener('visibilitychange', () => {
+    // Back in sight: a catch-up in progress ends with the ticks already due.
+    if (!document.hidden) catchingUp = false;
+  });
+
+  // ---- sound: Web Audio, made at the first press or key ----
+  let audio = null;
+  const buffers = [];
+  let playing = null;
+
+  function ensureAudio() {
+    if (audio || !window.AudioContext) return;
+    audio = new AudioContext();
+    CueFiles.forEach((name, i) => {
+      fetch(`sounds/${name}.wav`)
+        .then(r => r.arrayBuffer())
+        .then(bytes => audio.decodeAudioData(bytes))
+        .then(buffer => { buffers[i + 1] = buffer; })
+        .catch(() => {});
+    });
+  }
+
+  function cue(n) {
+    if (hook) hook.cue(n);
+    if (!audio || !buffers[n]) return;
+    // The newest cue cuts off the last.
+    if (playing) {
+      try { playing.stop(); } catch (e) { /* already ended */ }
+    }
+    const source = audio.createBufferSource();
+    source.buffer = buffers[n];
+    source.connect(audio.destination);
+    source.start();
+    playing = source;
+  }
+
+  // ---- what the module asks of the page ----
+  const gameButtons = ['leftBtn', 'rightBtn', 'horizBtn', 'vertbtn', 'BlastBtn', 'GiveUpBtn'].map($);
+
+  function flush(x, y, w, h) {
+    ctx.putImageData(image, 0, 0, x, y, w, h);
+    if (hook) hook.flush(x, y, w, h);
+    if (!firstFrame) {
+      firstFrame = true;
+      if (hook) hook.firstFrame();
+    }
+  }
+
+  function score(points, level, state) {
+    $('ScoreLabel').textContent = texts().score.replace('{score}', points).replace('{level}', level);
+  }
+
+  function switches(sound, landing, isGerman) {
+    $('soundbtn').setAttribute('aria-pressed', String(sound));
+    canvas.classList.toggle('landing', landing);
+    if (german !== isGerman) {
+      german = isGerman;
+      applyLanguage();
+    }
+  }
+
+  function applyLanguage() {
+    const t = texts();
+    document.documentElement.lang = german ? 'de' : 'en';
+    document.querySelectorAll('[data-hint]').forEach(el => {
+      el.title = t[el.dataset.hint];
+      el.setAttribute('aria-label', t[el.dataset.hint]);
+    });
+    document.querySelectorAll('[data-text]').forEach(el => { el.textContent = t[el.dataset.text]; });
+    $('Pausentext').textContent = t.pause;
+    $('bannerLine').textContent = t.banner;
+  }
+
+  function openDialog(el) {
+    return new Promise(resolve => {
+      const done = () => {
+        el.removeEventListener('close', done);
+        resolve(el.returnValue);
+      };
+      el.returnValue = '';
+      el.addEventListener('close', done);
+      el.showModal();
+    });
+  }
+
+  async function dialog(kind) {
+    const name = Dialog[kind];
+    const t = texts();
+    if (name === 'freeware' || name === 'rules' || name === 'tongue') {
+      const answer = await openDialog($(name));
+      return Number(answer) || 0;
+    }
+    const el = $('message');
+    const question = name === 'giveUpQ' || name === 'endGameQ';
+    el.querySelector('.text').textContent = t[name];
+    el.querySelector('.yes').hidden = !question && name !== 'nextLevel';
+    el.querySelector('.yes').value = question ? '6' : '1';
+    el.querySelector('.no').hidden = !question;
+    el.querySelector('.ok').hidden = question || name === 'nextLevel';
+    el.querySelector('.yes span').textContent = t.yes;
+    el.querySelector('.no span').textContent = t.no;
+    el.querySelector('.ok span').textContent = t.ok;
+    const focus = el.querySelector(question ? '.yes' : name === 'nextLevel' ? '.yes' : '.ok');
+    const shown = openDialog(el);
+    focus.focus();
+    const answer = Number(await shown);
+    // Escape closes a question as "No".
+    return answer || 2;
+  }
+
+  async function highscores(names, values, newRank, player) {
+    const list = $('scores');
+    list.textContent = '';
+    names.forEach((name, i) => {
+      const li = document.createElement('li');
+      const n = document.createElement('span');
+      n.className = 'name';
+      n.textContent = name;
+      const s = document.createElement('span');
+      s.className = 'score';
+      s.textContent = values[i];
+      li.append(n, s);
+      if (i === newRank) li.classList.add('entering');
+      list.append(li);
+    });
+    const edit = $('Edit1');
+    const clear = $('ClearBox');
+    clear.checked = false;
+    edit.value = player;
+    edit.hidden = newRank < 0;
+    if (newRank >= 0) list.children[newRank].prepend(edit);
+    const shown = openDialog($('highscores'));
+    if (newRank >= 0) {
+      edit.focus();
+      edit.select();
+    } else {
+      $('hsOK').focus();
+    }
+    const ok = (await shown) === '1';
+    const name = newRank >= 0 ? edit.value : player;
+    $('highscores').append(edit);
+    edit.hidden = true;
+    return { ok, clear: ok && clear.checked, name };
+  }
+
+  async function error(message) {
+    const el = $('error');
+    el.querySelector('.text').textContent = message;
+    await openDialog(el);
+  }
+
+  function ended() {
+    $('ended').textContent = texts().ended;
+    $('ended').hidden = false;
+  }
+
+  // ---- input ----
+  function fieldPoint(e) {
+    // The window may be scaled: a press belongs to the field pixel it lies in.
+    const r = canvas.getBoundingClientRect();
+    return [Math.floor((e.clientX - r.left) * 520 / r.width), Math.floor((e.clientY - r.top) * 360 / r.height)];
+  }
+
+  canvas.addEventListener('pointerdown', e => {
+    ensureAudio();
+    if (e.pointerType === 'mouse' && e.button > 2) return;
+    const [x, y] = fieldPoint(e);
+    const button = e.pointerType === 'mouse' ? e.button : 0;
+    const mods = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+    enqueue('web_press', [button, mods, x, y]);
+    e.preventDefault();
+  });
+  canvas.addEventListener('click', () => enqueue('web_command', [Command.PauseText]));
+  $('Pausentext').addEventListener('click', () => enqueue('web_command', [Command.PauseText]));
+  $('field').addEventListener('contextmenu', e => e.preventDefault());
+  canvas.addEventListener('pointermove', e => {
+    if (!canvas.classList.contains('landing') || e.pointerType !== 'mouse') return;
+    const [x, y] = fieldPoint(e);
+    enqueue('web_pointer', [Math.floor(x / 20), Math.floor(y / 20) - 1], 'pointer');
+  });
+  canvas.addEventListener('pointerleave', () => {
+    if (canvas.classList.contains('landing')) enqueue('web_pointer', [0, 0], 'pointer');
+  });
+
+  const buttons = {
+    NewBtn: Command.New, PauseBtn: Command.Pause, soundbtn: Command.Sound, BackBtn: Command.Back,
+    HighScoreBtn: Command.Highscore, ExitBtn: Command.Quit, TongueBtn: Command.Tongue, RulesBtn: Command.Rules,
+    InfoBtn: Command.Info, leftBtn: Command.Left, rightBtn: Command.Right, horizBtn: Command.Horiz,
+    vertbtn: Command.Vert, BlastBtn: Command.Blast, GiveUpBtn: Command.GiveUp,
+  };
+  Object.entries(buttons).forEach(([id, c]) => {
+    const b = $(id);
+    b.addEventListener('click', () => {
+      if (b.classList.contains('covered')) return;
+      if (id === 'NewBtn') $('ended').hidden = true;
+      command(c);
+    });
+    // A button never keeps the keyboard: Space and Enter belong to the board target.
+    b.addEventListener('mousedown', e => e.preventDefault());
+  });
+
+  // The keys the game answers, as the desktop's virtual-key numbers. The browser keeps its own
+  // (Ctrl+N, Ctrl+Q, Ctrl+H...): only keys without Ctrl, Alt or Meta are the game's.
+  const Keys = { F1: 112, F5: 116, F6: 117, F7: 118, F8: 119, F9: 120, F10: 121, ArrowLeft: 37, ArrowUp: 38,
+    ArrowRight: 39, ArrowDown: 40, Enter: 13, NumpadEnter: 13, Space: 32, KeyP: 80, KeyM: 77, KeyB: 66, KeyG: 71 };
+
+  document.addEventListener('keydown', e => {
+    const code = Keys[e.code];
+    if (code === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
+    const functionKey = code >= 112;
+    // F5 must not reload the page, F1 not open the browser's help, even while a dialog is up.
+    if (functionKey) e.preventDefault();
+    if (document.querySelector('dialog[open]')) return;
+    if (!functionKey) e.preventDefault();
+    ensureAudio();
+    enqueue('web_key', [code, e.repeat ? 1 : 0]);
+  });
+
+  // Closing the tab during a game with points asks the browser's own question.
+  window.addEventListener('beforeunload', e => {
+    if (!layout) return;
+    const state = mod.HEAPU8[layout.model + layout.state];
+    const points = mod.HEAP32[(layout.model + layout.score) >> 2];
+    if ((state === States.Running || state === States.Paused) && points > 0) {
+      e.preventDefault();
+      e.returnValue = '';
+    }
+  });
+
+  // ---- scale: whole multiples where the viewport allows, pixelated below ----
+  function fit() {
+    const win = $('window');
+    const w = document.documentElement.clientWidth;
+    const h = window.innerHeight;
+    let k = Math.min(w / 520, h / 406);
+    if (k >= 1) k = Math.floor(k);
+    win.style.transform = k === 1 ? '' : `scale(${k})`;
+    win.style.marginBottom = `${406 * (k - 1)}px`;
+    win.style.marginRight = `${520 * (k - 1)}px`;
+  }
+  window.addEventListener('resize', fit);
+  fit();
+
+  // ---- start ----
+  // The art is fetched and decoded while the module compiles.
+  async function decodeSheet(url) {
+    const blob = await (await fetch(url)).blob();
+    const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const g = c.getContext('2d');
+    g.drawImage(bitmap, 0, 0);
+    return g.getImageData(0, 0, bitmap.width, bitmap.height).data;
+  }
+
+  async function start() {
+    applyLanguage();
+    const sheets = Promise.all([decodeSheet('art/backgrounds.png'), decodeSheet('art/cells.png')]);
+    mod = await createParzella({
+      web: { flush, cue, timer: setTimer, score, pauseText: v => { $('Pausentext').hidden = !v; },
+        gameButtons: v => gameButtons.forEach(b => b.classList.toggle('covered', !v)), switches, ended,
+        dialog, highscores, error },
+    });
+    const seed = hook ? hook.seed() : 0;
+    mod._web_create(seed);
+    image = new ImageData(new Uint8ClampedArray(mod.HEAPU8.buffer, mod._web_raster(0), 520 * 360 * 4), 520, 360);
+    const view = mod._web_layout();
+    const at = i => mod.HEAP32[(view >> 2) + i];
+    layout = { model: at(0), state: at(1), level: at(2), score: at(3), timeLeft: at(4), timeTotal: at(5),
+      back: at(6), piece: at(7), board: at(8), target: at(9) };
+    const [backgrounds, cells] = await sheets;
+    mod.HEAPU8.set(backgrounds, mod._web_raster(1));
+    mod.HEAPU8.set(cells, mod._web_raster(2));
+    enqueue('web_start');
+    // The first activation greets the player and starts the clock.
+    enqueue('web_activate');
+    if (hook) hook.attach({ mod, layout, idle, canvas, command, enqueue });
+  }
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+  start().catch(e => console.error(e));
+})();

@@ -1,0 +1,487 @@
+#!/usr/bin/python3
+"""The browser front end played through a real browser: Debian's headless Chromium driven over
+WebDriver, the test site (build-web/site-test) served over http on 127.0.0.1. Every input is a real
+pointer or key event sent by the driver; the test view (testview.js, only in the test site) reads the
+model from the module's memory and records the cues.
+
+    tests/web/browser_suite.py build-web/site-test [test names...]
+"""
+import base64
+import contextlib
+import json
+import os
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+SITE = None
+RUNNING, OVER, PAUSED = 1, 2, 3
+CUE_REFUSE, CUE_TURN, CUE_PLACE = 3, 6, 4
+
+
+def free_port():
+    with contextlib.closing(socket.socket()) as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Server:
+    """python3 -m http.server on the site, on 127.0.0.1 only; stop() takes the network away."""
+
+    def __init__(self, root):
+        self.root = root
+        self.port = free_port()
+        self.proc = None
+
+    def start(self):
+        self.proc = subprocess.Popen(
+            [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", str(self.port)],
+            cwd=self.root, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            with contextlib.closing(socket.socket()) as s:
+                if s.connect_ex(("127.0.0.1", self.port)) == 0:
+                    return
+            time.sleep(0.05)
+        raise RuntimeError("the web server did not start")
+
+    def stop(self):
+        if self.proc:
+            self.proc.terminate()
+            self.proc.wait(10)
+            self.proc = None
+
+    def url(self, query=""):
+        return f"http://127.0.0.1:{self.port}/{query}"
+
+
+def piece_cells(piece):
+    """The stones of a piece as (x, y) in -1..1, from its column-by-column bytes."""
+    return {(k // 3 - 1, k % 3 - 1) for k in range(9) if piece[k]}
+
+
+# Where each turn sends a stone at (x, y), in screen terms (y grows downwards).
+TURNS = {
+    "clockwise": lambda x, y: (-y, x),
+    "anticlockwise": lambda x, y: (y, -x),
+    "mirror left-right": lambda x, y: (-x, y),
+    "mirror top-bottom": lambda x, y: (x, -y),
+}
+
+
+class BrowserSuite(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(SITE)
+        cls.server.start()
+        cls.profile = tempfile.TemporaryDirectory()
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for a in ("--headless=new", "--no-sandbox", "--window-size=800,700", "--disable-gpu",
+                  "--autoplay-policy=no-user-gesture-required", f"--user-data-dir={cls.profile.name}"):
+            options.add_argument(a)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        cls.d = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        cls.d.set_script_timeout(30)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.d.quit()
+        cls.server.stop()
+        cls.profile.cleanup()
+
+    def setUp(self):
+        self.tabs_before = set(self.d.window_handles)
+
+    def tearDown(self):
+        # No console error in any test: the module's faults and the page's own show up here.
+        errors = [e for e in self.d.get_log("browser") if e["level"] == "SEVERE"]
+        self.assertEqual(errors, [], "console errors")
+
+    # ---- helpers ----
+    def js(self, script, *args):
+        return self.d.execute_script(script, *args)
+
+    def load(self, seed=12345, clear=True):
+        self.d.get(self.server.url(f"?seed={seed}"))
+        if clear:
+            self.js("localStorage.clear()")
+            self.d.get(self.server.url(f"?seed={seed}"))
+        self.wait_for(lambda: self.js("return !!(window.parzellaTest && parzellaTest.ready())"), "first frame")
+
+    def start(self, seed=12345, clear=True):
+        """Loads the page and closes the greeting, as a player does: the clock then runs."""
+        self.load(seed, clear)
+        self.wait_dialog("freeware")
+        self.d.find_element(By.CSS_SELECTOR, "#freeware button").click()
+        self.wait_for(lambda: self.dialog() is None and self.model()["state"] == RUNNING, "running game")
+        self.idle()
+
+    def wait_for(self, cond, what, timeout=15):
+        end = time.time() + timeout
+        while time.time() < end:
+            if cond():
+                return
+            time.sleep(0.05)
+        self.fail(f"timed out waiting for {what}")
+
+    def idle(self):
+        self.d.execute_async_script("parzellaTest.idle().then(arguments[0])")
+
+    def model(self):
+        return self.js("return parzellaTest.model()")
+
+    def dialog(self):
+        return self.js("return parzellaTest.dialog()")
+
+    def wait_dialog(self, name):
+        self.wait_for(lambda: self.dialog() == name, f"dialog {name}")
+
+    def cues(self):
+        return self.js("return parzellaTest.cues()")
+
+    def pixels(self, x, y, w, h):
+        return base64.b64decode(self.js("return parzellaTest.pixels(arguments[0], arguments[1], arguments[2], arguments[3])", x, y, w, h))
+
+    def sheet(self, name, x, y, w, h):
+        """A square of one of the site's art sheets, decoded by the browser as the page decodes it."""
+        data = self.d.execute_async_script("""
+            const [name, x, y, w, h, done] = arguments;
+            fetch('art/' + name + '.png').then(r => r.blob())
+              .then(b => createImageBitmap(b, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'}))
+              .then(bm => { const c = new OffscreenCanvas(bm.width, bm.height); const g = c.getContext('2d');
+                g.drawImage(bm, 0, 0); const d = g.getImageData(x, y, w, h).data; let s = '';
+                for (const v of d) s += String.fromCharCode(v); done(btoa(s)); });""", name, x, y, w, h)
+        return base64.b64decode(data)
+
+    def canvas(self):
+        return self.d.find_element(By.ID, "box")
+
+    def press_field(self, x, y, button="left", keys=()):
+        """A real pointer press at field pixel (x, y); the canvas is shown at scale 1 here."""
+        c = self.canvas()
+        rect = c.rect
+        actions = ActionChains(self.d)
+        for k in keys:
+            actions.key_down(k)
+        # WebDriver's offsets are whole CSS pixels from the element's centre; the field is 520 x 360.
+        actions.move_to_element_with_offset(c, int(x - rect["width"] // 2), int(y - rect["height"] // 2))
+        if button == "left":
+            actions.click()
+        else:
+            actions.context_click()
+        for k in keys:
+            actions.key_up(k)
+        actions.perform()
+        self.idle()
+
+    def press_cell(self, c, r, **kw):
+        self.press_field(20 * c + 10, 20 * r + 30, **kw)
+
+    def key(self, k):
+        ActionChains(self.d).send_keys(k).perform()
+        self.idle()
+
+    def click(self, element_id):
+        self.d.find_element(By.ID, element_id).click()
+        self.idle()
+
+    def dialog_button(self, selector):
+        self.d.find_element(By.CSS_SELECTOR, selector).click()
+
+    def level_tile(self, level=1):
+        return self.sheet("cells", 20 + 20 * ((level - 1) % 14), 0, 20, 20)
+
+    # ---- the cases ----
+    def test_first_screen_equals_the_desktops_first_canvas(self):
+        # The desktop build draws its first canvas for the same seed (tests/web/first_canvas.cpp);
+        # the shared drawing and the same deal make the two equal to the pixel.
+        tool = os.environ.get("PARZELLA_FIRST_CANVAS")
+        self.assertTrue(tool and os.access(tool, os.X_OK),
+                        "PARZELLA_FIRST_CANVAS must name the desktop build's parzella_first_canvas")
+        for seed in (12345, 7):
+            with self.subTest(seed=seed), tempfile.NamedTemporaryFile() as out:
+                subprocess.run([tool, str(seed), out.name], check=True)
+                desktop = out.read()
+                self.load(seed)
+                self.assertEqual(len(desktop), 520 * 360 * 4)
+                web = self.pixels(0, 0, 520, 360)
+                if web != desktop:
+                    diff = [i // 4 for i in range(0, len(web), 4) if web[i:i + 4] != desktop[i:i + 4]]
+                    self.fail(f"{len(diff)} pixels differ, the first at {(diff[0] % 520, diff[0] // 520)}")
+
+    def test_click_places_piece_in_model_and_pixels(self):
+        self.start()
+        m = self.model()
+        stones = piece_cells(m["piece"])
+        self.press_cell(10, 8)
+        after = self.model()
+        for (x, y) in stones:
+            self.assertEqual(after["board"][8 + y - 1][10 + x - 1], "X")
+        self.assertEqual(sum(row.count("X") for row in after["board"]), len(stones))
+        self.assertEqual(after["score"], len(stones))
+        self.assertIn(CUE_PLACE, self.cues())
+        tile = self.level_tile()
+        for (x, y) in stones:
+            self.assertEqual(self.pixels(20 * (10 + x), 20 * (8 + y) + 20, 20, 20), tile, f"stone at {(x, y)}")
+
+    def test_press_on_the_field_maps_to_the_cell_it_lies_in(self):
+        # The last pixel of a cell and the first of the next one.
+        self.start()
+        stones = piece_cells(self.model()["piece"])
+        self.press_field(20 * 11 - 1, 20 * 9 + 20 - 1)  # cell (10, 8)
+        board = self.model()["board"]
+        covered = {(c, r) for r in range(1, 16) for c in range(1, 21) if board[r - 1][c - 1] == "X"}
+        self.assertEqual(covered, {(10 + x, 8 + y) for x, y in stones}, "\n".join(board))
+
+    def test_refused_press_changes_nothing_and_plays_the_refusal_cue(self):
+        self.start()
+        before = self.model()
+        # A piece whose stones would hang over the board's edge: the top left cell with a stone to its
+        # upper left refuses every piece that has one there; find a cell no piece fits, the corner.
+        stones = piece_cells(before["piece"])
+        c, r = (1, 1) if any(x < 0 or y < 0 for x, y in stones) else (20, 15)
+        pix = self.pixels(0, 0, 520, 360)
+        self.press_cell(c, r)
+        after = self.model()
+        self.assertEqual(after["board"], before["board"])
+        self.assertEqual(after["score"], before["score"])
+        self.assertEqual(after["piece"], before["piece"])
+        self.assertEqual(self.cues()[-1], CUE_REFUSE)
+        # The clock's bar may have moved meanwhile; the board and the preview have not.
+        self.assertEqual(self.pixels(0, 40, 520, 320), pix[520 * 4 * 40:])
+
+    def asymmetric_piece(self):
+        """Places pieces until one is dealt that every turn changes."""
+        for c in range(2, 20, 3):
+            for r in (2, 5, 8, 11, 14):
+                stones = piece_cells(self.model()["piece"])
+                if all({f(x, y) for x, y in stones} != stones for f in TURNS.values()):
+                    return
+                self.press_cell(c, r)
+        self.fail("no asymmetric piece dealt")
+
+    def test_each_turn_key_button_and_right_press(self):
+        self.start()
+        self.asymmetric_piece()
+        cases = [
+            ("F5", "anticlockwise", lambda: self.key(Keys.F5)),
+            ("F6", "clockwise", lambda: self.key(Keys.F6)),
+            ("F7", "mirror left-right", lambda: self.key(Keys.F7)),
+            ("F8", "mirror top-bottom", lambda: self.key(Keys.F8)),
+            ("left button", "anticlockwise", lambda: self.click("leftBtn")),
+            ("right button", "clockwise", lambda: self.click("rightBtn")),
+            ("horiz button", "mirror left-right", lambda: self.click("horizBtn")),
+            ("vert button", "mirror top-bottom", lambda: self.click("vertbtn")),
+            ("right press", "clockwise", lambda: self.press_cell(5, 5, button="right")),
+            ("Alt+right press", "anticlockwise", lambda: self.press_cell(5, 5, button="right", keys=[Keys.ALT])),
+            ("Ctrl+right press", "mirror left-right",
+             lambda: self.press_cell(5, 5, button="right", keys=[Keys.CONTROL])),
+            ("Ctrl+Alt+right press", "mirror top-bottom",
+             lambda: self.press_cell(5, 5, button="right", keys=[Keys.CONTROL, Keys.ALT])),
+        ]
+        # F5 must not reload the page: the page takes the key's default action away. (A key sent by the
+        # driver does not reach the browser's own shortcuts, so the reload itself cannot be watched.)
+        self.js("window.f5Kept = []; window.addEventListener('keydown', e => {"
+                " if (e.key === 'F5') window.f5Kept.push(e.defaultPrevented); });")
+        tile = self.level_tile()
+        for name, turn, do in cases:
+            with self.subTest(name):
+                before = piece_cells(self.model()["piece"])
+                do()
+                after = piece_cells(self.model()["piece"])
+                self.assertEqual(after, {TURNS[turn](x, y) for x, y in before})
+                self.assertEqual(self.cues()[-1], CUE_TURN)
+                for x in (-1, 0, 1):
+                    for y in (-1, 0, 1):
+                        shown = self.pixels(460 + 20 * x, 60 + 20 * y, 20, 20)
+                        if (x, y) == (0, 0):
+                            continue  # the marker lies on the centre
+                        self.assertEqual(shown == tile, (x, y) in after, f"preview square {(x, y)}")
+        self.assertEqual(self.js("return window.f5Kept"), [True], "F5 would reload the page")
+        self.assertEqual(self.model()["board"][5 - 1][5 - 1], ".", "a right press placed the piece")
+
+    def place_and_pick_stone(self, c=10, r=8):
+        """Places the piece with its centre on (c, r) and returns the field pixel of one placed stone."""
+        x, y = sorted(piece_cells(self.model()["piece"]))[0]
+        self.press_cell(c, r)
+        self.assertEqual(self.model()["board"][r + y - 1][c + x - 1], "X")
+        return 20 * (c + x), 20 * (r + y) + 20
+
+    def test_pause_and_resume(self):
+        self.start()
+        sx, sy = self.place_and_pick_stone()
+        self.key("p")
+        m = self.model()
+        self.assertEqual(m["state"], PAUSED)
+        self.assertTrue(self.d.find_element(By.ID, "Pausentext").is_displayed())
+        # Paused, the board shows the background: no placed stone is to be seen.
+        self.assertNotEqual(self.pixels(sx, sy, 20, 20), self.level_tile())
+        left = m["timeLeft"]
+        time.sleep(0.5)
+        self.assertEqual(self.model()["timeLeft"], left, "the clock ran while paused")
+        # A press while paused places nothing; the click on the field goes on.
+        self.press_cell(3, 3)
+        m = self.model()
+        self.assertEqual(m["state"], RUNNING)
+        self.assertEqual(m["board"][3 - 1][3 - 1], ".")
+        self.assertFalse(self.d.find_element(By.ID, "Pausentext").is_displayed())
+        self.assertEqual(self.pixels(sx, sy, 20, 20), self.level_tile())
+        # And P pauses and goes on as well.
+        self.key("p")
+        self.assertEqual(self.model()["state"], PAUSED)
+        self.key("p")
+        self.assertEqual(self.model()["state"], RUNNING)
+
+    def give_up_to_next_level(self):
+        self.key(Keys.F10)
+        self.wait_dialog("message")
+        self.dialog_button("#message .yes")
+        self.idle()
+
+    def test_give_up_sweeps_to_the_next_level(self):
+        self.start()
+        sx, sy = self.place_and_pick_stone()
+        covered = sum(row.count("X") for row in self.model()["board"])
+        self.key(Keys.F10)
+        self.wait_dialog("message")
+        m = self.model()
+        # After the sweep: the open cells are gone, the covered ones open again.
+        self.assertEqual(sum(row.count(".") for row in m["board"]), covered)
+        self.assertEqual(sum(row.count("#") for row in m["board"]), 300 - covered)
+        self.dialog_button("#message .yes")
+        self.idle()
+        m = self.model()
+        self.assertEqual((m["level"], m["state"], m["timeLeft"], m["timeTotal"]),
+                         (2, RUNNING, 6 * covered + 10, 6 * covered + 10))
+        self.assertIn("Stufe: 2", self.d.find_element(By.ID, "ScoreLabel").text)
+        self.assertEqual(self.pixels(sx, sy, 20, 20), self.sheet("cells", 0, 0, 20, 20),
+                         "the reopened cell shows the open tile")
+
+    def play_to_game_over(self, name):
+        """Places one piece, gives up twice (the second level has no covered cell) and names the entry."""
+        self.press_cell(10, 8)
+        points = self.model()["score"]
+        self.give_up_to_next_level()
+        self.key(Keys.F10)
+        self.wait_dialog("message")  # the game is over
+        self.assertEqual(self.model()["state"], OVER)
+        self.dialog_button("#message .ok")
+        self.wait_dialog("highscores")
+        self.shown_list = [li.text for li in self.d.find_elements(By.CSS_SELECTOR, "#scores li")]
+        edit = self.d.find_element(By.ID, "Edit1")
+        self.assertTrue(edit.is_displayed())
+        edit.send_keys(Keys.CONTROL, "a")
+        edit.send_keys(name)
+        self.dialog_button("#hsOK")
+        self.idle()
+        return points
+
+    def test_game_over_names_the_entry_and_keeps_it_after_a_reload(self):
+        self.start()
+        points = self.play_to_game_over("Zoë")
+        self.assertEqual(self.js("return localStorage.getItem('player0')"), f"{points},Zoë")
+        self.assertEqual(self.js("return localStorage.getItem('player')"), "Zoë")
+        self.start(clear=False)
+        self.click("HighScoreBtn")
+        self.wait_dialog("highscores")
+        first = self.d.find_element(By.CSS_SELECTOR, "#scores li").text
+        self.assertIn("Zoë", first)
+        self.assertIn(str(points), first)
+        self.dialog_button("#hsOK")
+        self.idle()
+
+    def test_language_switch(self):
+        self.start()
+        self.assertIn("Punkte:", self.d.find_element(By.ID, "ScoreLabel").text)
+        self.click("TongueBtn")
+        self.wait_dialog("tongue")
+        self.dialog_button("#tongue button[value='2']")
+        self.idle()
+        self.assertIn("Score:", self.d.find_element(By.ID, "ScoreLabel").text)
+        self.assertEqual(self.d.find_element(By.ID, "rightBtn").get_attribute("title"), "rotate right (F6)")
+        self.press_cell(10, 8)
+        self.key(Keys.F10)
+        self.wait_dialog("message")
+        self.assertEqual(self.d.find_element(By.CSS_SELECTOR, "#message .text").text, "Next level!")
+        self.dialog_button("#message .yes")
+        self.idle()
+        self.click("TongueBtn")
+        self.dialog_button("#tongue button[value='1']")
+        self.idle()
+        self.assertIn("Stufe:", self.d.find_element(By.ID, "ScoreLabel").text)
+
+    def test_refused_storage_write_shows_the_error_and_play_goes_on(self):
+        self.start()
+        self.js("Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); }")
+        self.key("m")
+        self.wait_dialog("error")
+        message = self.d.find_element(By.CSS_SELECTOR, "#error .text").text
+        self.assertIn("sound", message)
+        self.dialog_button("#error button")
+        self.idle()
+        self.assertEqual(self.model()["state"], RUNNING)
+        self.press_cell(10, 8)
+        self.assertGreater(self.model()["score"], 0)
+
+    def test_two_tabs_adding_scores_lose_neither(self):
+        # Both tabs read the empty list at their start; each adds a score later. The second must read
+        # the list again before its insert, or the first tab's score would be lost.
+        self.start(seed=1)
+        first = self.d.current_window_handle
+        self.d.switch_to.new_window("tab")
+        self.start(seed=2, clear=False)
+        second = self.d.current_window_handle
+        self.d.switch_to.window(first)
+        a = self.play_to_game_over("Anna")
+        self.d.switch_to.window(second)
+        b = self.play_to_game_over("Bert")
+        self.assertTrue(any("Anna" in line for line in self.shown_list), self.shown_list)
+        stored = [self.js(f"return localStorage.getItem('player{i}')") for i in range(3)]
+        self.assertCountEqual(stored[:2], [f"{a},Anna", f"{b},Bert"])
+        self.d.close()
+        self.d.switch_to.window(first)
+
+    def test_quit_asks_says_farewell_and_new_starts_a_game(self):
+        self.start()
+        self.click("ExitBtn")
+        self.wait_dialog("message")
+        self.dialog_button("#message .no")  # keep playing
+        self.idle()
+        self.assertEqual(self.model()["state"], RUNNING)
+        self.click("ExitBtn")
+        self.wait_dialog("message")
+        self.dialog_button("#message .yes")
+        self.wait_dialog("freeware")  # the farewell
+        self.dialog_button("#freeware button")
+        self.idle()
+        self.assertEqual(self.model()["state"], OVER)
+        self.click("NewBtn")
+        m = self.model()
+        self.assertEqual((m["state"], m["score"], m["timeLeft"]), (RUNNING, 0, 1810))
+
+    def test_offline_reload(self):
+        self.load()
+        self.d.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        self.server.stop()
+        try:
+            self.d.get(self.server.url("?seed=12345"))
+            self.wait_for(lambda: self.js("return !!(window.parzellaTest && parzellaTest.ready())"),
+                          "first frame offline")
+            self.wait_dialog("freeware")
+        finally:
+            self.server.start()
+
+
+if __name__ == "__main__":
+    SITE = os.path.abspath(sys.argv[1])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)

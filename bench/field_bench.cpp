@@ -1,12 +1,12 @@
 // Drawing costs of the playing field and the length of the effects, against what they must beat:
 // a full repaint against one memcpy of the canvas, an effect frame against the wait that follows it,
 // a whole effect against its nominal length.
-#include "game/Frontend.h"
-#include "game/Game.h"
-#include "game/Random.h"
-#include "view/Effects.h"
-#include "view/FieldPainter.h"
-#include "view/RasterView.h"
+#include "core/game/Frontend.h"
+#include "core/game/Game.h"
+#include "core/game/Random.h"
+#include "desktop/view/Effects.h"
+#include "desktop/view/FieldPainter.h"
+#include "desktop/view/RasterView.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 # here needs Qt.
 
 # The game core: rules and model.
-file(GLOB PARZELLA_GAME_SOURCES CONFIGURE_DEPENDS ${PARZELLA_ROOT}/src/game/*.cpp ${PARZELLA_ROOT}/src/game/*.h)
+file(GLOB PARZELLA_GAME_SOURCES CONFIGURE_DEPENDS ${PARZELLA_ROOT}/src/core/game/*.cpp ${PARZELLA_ROOT}/src/core/game/*.h)
 add_library(parzella_game STATIC ${PARZELLA_GAME_SOURCES})
 target_include_directories(parzella_game PUBLIC ${PARZELLA_ROOT}/src)
 set_target_properties(parzella_game PROPERTIES AUTOMOC OFF)

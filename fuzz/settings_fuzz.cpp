@@ -2,9 +2,9 @@
 // window's place (kept inside a desktop at a window size taken from the input) and the list of best
 // scores, with a score inserted into what was read. Nothing may crash, hang, overflow or read out of
 // bounds; a file written back reads the same values as the one read.
-#include "app/IniFile.h"
-#include "app/SettingsStore.h"
-#include "app/WindowPlacement.h"
+#include "desktop/app/IniFile.h"
+#include "desktop/app/SettingsStore.h"
+#include "desktop/app/WindowPlacement.h"
 #include "core/records/HighscoreList.h"
 
 #include <QFile>

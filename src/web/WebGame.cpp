@@ -1,6 +1,6 @@
 #include "WebGame.h"
 
-#include "game/Tongue.h"
+#include "core/game/Tongue.h"
 
 #include <algorithm>
 #include <emscripten.h>

@@ -3,9 +3,9 @@
 #include "core/draw/Field.h"
 #include "core/draw/Outline.h"
 #include "core/records/HighscoreList.h"
-#include "game/Frontend.h"
-#include "game/Game.h"
-#include "game/Random.h"
+#include "core/game/Frontend.h"
+#include "core/game/Game.h"
+#include "core/game/Random.h"
 #include "web/BrowserStore.h"
 
 #include <cstdint>

@@ -2,11 +2,11 @@
 // desktop's bridge asks: the window's role, the field with its level, score and target, the time
 // bar's value and the preview's stones, in both languages. The walk over the real bus is
 // tests/e2e/screen_reader.sh.
-#include "app/FieldAccessible.h"
-#include "app/MainForm.h"
-#include "app/PaintBox.h"
+#include "desktop/app/FieldAccessible.h"
+#include "desktop/app/MainForm.h"
+#include "desktop/app/PaintBox.h"
 #include "core/records/IniStore.h"
-#include "game/Tongue.h"
+#include "core/game/Tongue.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The command line the game reads before Qt starts: what ends the program with which status and
 // output, and that every Qt option it lets through is really taken by Qt.
-#include "app/CommandLine.h"
+#include "desktop/app/CommandLine.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,12 +1,12 @@
 // The keys beside the function keys, on the real main window (offscreen): the board cursor and its
 // outline, and the desktop shortcuts that run the toolbar's commands.
-#include "app/MainForm.h"
-#include "app/PaintBox.h"
-#include "dialogs/HighscoreDlg.h"
-#include "dialogs/HintDlg.h"
+#include "desktop/app/MainForm.h"
+#include "desktop/app/PaintBox.h"
+#include "desktop/dialogs/HighscoreDlg.h"
+#include "desktop/dialogs/HintDlg.h"
 #include "core/records/IniStore.h"
-#include "dialogs/MessageDlg.h"
-#include "game/Tongue.h"
+#include "desktop/dialogs/MessageDlg.h"
+#include "core/game/Tongue.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,7 +2,7 @@
 // killed. Round n writes "run n" as the player and as all ten names, and n as "back", so a reader
 // can tell whether every value it finds comes from the same write. It reports each finished round on
 // its output.
-#include "app/SettingsStore.h"
+#include "desktop/app/SettingsStore.h"
 #include "core/records/HighscoreList.h"
 
 #include <QCoreApplication>

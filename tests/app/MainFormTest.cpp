@@ -2,17 +2,17 @@
 // in the settings, the language, the background, the keys and the right button, pause, the sound
 // switch and the error box.
 #include "../PixelRounding.h"
-#include "app/MainForm.h"
-#include "app/Application.h"
-#include "app/PaintBox.h"
-#include "app/ScrollText.h"
-#include "dialogs/HighscoreDlg.h"
+#include "desktop/app/MainForm.h"
+#include "desktop/app/Application.h"
+#include "desktop/app/PaintBox.h"
+#include "desktop/app/ScrollText.h"
+#include "desktop/dialogs/HighscoreDlg.h"
 #include "core/records/IniStore.h"
-#include "dialogs/LinkLabel.h"
-#include "dialogs/TongueDlg.h"
-#include "game/Tongue.h"
-#include "view/SoundPlayer.h"
-#include "view/Speaker.h"
+#include "desktop/dialogs/LinkLabel.h"
+#include "desktop/dialogs/TongueDlg.h"
+#include "core/game/Tongue.h"
+#include "desktop/view/SoundPlayer.h"
+#include "desktop/view/Speaker.h"
 
 #include <QApplication>
 #include <QLabel>

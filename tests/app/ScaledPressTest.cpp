@@ -3,10 +3,10 @@
 // the next. Every press enters where the window system hands it to Qt (the window, in device pixels),
 // so it takes the same steps as a player's: Qt rounds the position on its way from the window to the
 // field, which a press made up for the field itself would skip.
-#include "app/MainForm.h"
-#include "app/PaintBox.h"
+#include "desktop/app/MainForm.h"
+#include "desktop/app/PaintBox.h"
 #include "core/records/IniStore.h"
-#include "game/Tongue.h"
+#include "core/game/Tongue.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 // The opening effect: where its outlines lie, and that drawing them on a real X display inverts a
 // dotted ring and drawing them again gives the screen back unchanged. The drawing cases need the xcb
 // platform (run_on_xvfb.sh starts a private X server); on any other platform they are skipped.
-#include "app/ScreenOutlines.h"
-#include "app/Desktop.h"
-#include "app/WindowPlacement.h"
+#include "desktop/app/ScreenOutlines.h"
+#include "desktop/app/Desktop.h"
+#include "desktop/app/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,8 +1,8 @@
 // The settings file on disk and the window placement value, including damaged and refused files.
-#include "app/ScrollText.h"
-#include "app/IniFile.h"
-#include "app/SettingsStore.h"
-#include "app/WindowPlacement.h"
+#include "desktop/app/ScrollText.h"
+#include "desktop/app/IniFile.h"
+#include "desktop/app/SettingsStore.h"
+#include "desktop/app/WindowPlacement.h"
 
 #include <QFile>
 #include <QProcess>

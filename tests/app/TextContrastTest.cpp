@@ -6,11 +6,11 @@
 // them, what lies behind the text there (the face colour, an edit's base, a button's shading, the
 // banner's black, the pattern or the rim under the pause text). The text colour is compared with each
 // of those pixels, and the worst one counts.
-#include "app/MainForm.h"
-#include "app/ScrollText.h"
-#include "dialogs/Contrast.h"
+#include "desktop/app/MainForm.h"
+#include "desktop/app/ScrollText.h"
+#include "desktop/dialogs/Contrast.h"
 #include "core/records/IniStore.h"
-#include "game/Tongue.h"
+#include "core/game/Tongue.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,18 +2,18 @@
 // labels as they draw (word-wrapped where the label wraps), the texts beside the icons of buttons and
 // check boxes, and the lines of the memos. Also run with a font configuration that holds only the
 // fonts the game depends on, so the result does not hang on what else a machine has installed.
-#include "app/MainForm.h"
-#include "dialogs/EndGameDlg.h"
-#include "dialogs/Fonts.h"
-#include "dialogs/FreewareDlg.h"
-#include "dialogs/GameOverDlg.h"
-#include "dialogs/GiveUpDlg.h"
-#include "dialogs/HighscoreDlg.h"
-#include "dialogs/HintDlg.h"
+#include "desktop/app/MainForm.h"
+#include "desktop/dialogs/EndGameDlg.h"
+#include "desktop/dialogs/Fonts.h"
+#include "desktop/dialogs/FreewareDlg.h"
+#include "desktop/dialogs/GameOverDlg.h"
+#include "desktop/dialogs/GiveUpDlg.h"
+#include "desktop/dialogs/HighscoreDlg.h"
+#include "desktop/dialogs/HintDlg.h"
 #include "core/records/IniStore.h"
-#include "dialogs/NextLevelDlg.h"
-#include "dialogs/TongueDlg.h"
-#include "game/Tongue.h"
+#include "desktop/dialogs/NextLevelDlg.h"
+#include "desktop/dialogs/TongueDlg.h"
+#include "core/game/Tongue.h"
 
 #include "../dialogs/DialogTestSupport.h"
 

@@ -1,7 +1,7 @@
 // Where the window's frame goes on a desktop of several screens: a stored place stays on the screen
 // that shows most of it and is moved wholly onto it; a place on a screen that is gone comes back to
 // the primary screen; no usable place centres the frame on the primary screen.
-#include "app/WindowPlacement.h"
+#include "desktop/app/WindowPlacement.h"
 
 #include <QTest>
 

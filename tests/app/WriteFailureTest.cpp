@@ -1,8 +1,8 @@
 // Whatever a write of the settings throws ends in the one error box, with a clear message, and the
 // command that wrote goes on as after a refused write.
-#include "app/Application.h"
-#include "app/MainForm.h"
-#include "dialogs/HighscoreDlg.h"
+#include "desktop/app/Application.h"
+#include "desktop/app/MainForm.h"
+#include "desktop/dialogs/HighscoreDlg.h"
 #include "core/records/IniStore.h"
 
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "core/control/Keys.h"
 #include "core/control/Outline.h"
 
-#include "game/Game.h"
+#include "core/game/Game.h"
 
 #include <gtest/gtest.h>
 

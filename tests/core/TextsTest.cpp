@@ -1,7 +1,7 @@
 // The table of texts both front ends read.
 #include "core/text/Texts.h"
 
-#include "game/Tongue.h"
+#include "core/game/Tongue.h"
 
 #include <gtest/gtest.h>
 

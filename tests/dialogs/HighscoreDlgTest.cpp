@@ -1,12 +1,12 @@
 // The dialog of the best scores with real widgets: its rows, the name box, OK, closing without OK
 // and the texts by language.
-#include "dialogs/HighscoreDlg.h"
+#include "desktop/dialogs/HighscoreDlg.h"
 #include "DialogTestSupport.h"
 #include "core/records/IniStore.h"
-#include "game/Frontend.h"
-#include "game/Tongue.h"
+#include "core/game/Frontend.h"
+#include "core/game/Tongue.h"
 
-#include "dialogs/ScoreTable.h"
+#include "desktop/dialogs/ScoreTable.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // The rules dialog, the info dialog and the link label with real widgets.
 #include "DialogTestSupport.h"
-#include "dialogs/FreewareDlg.h"
-#include "dialogs/HintDlg.h"
-#include "dialogs/LinkLabel.h"
-#include "game/Frontend.h"
-#include "game/Tongue.h"
+#include "desktop/dialogs/FreewareDlg.h"
+#include "desktop/dialogs/HintDlg.h"
+#include "desktop/dialogs/LinkLabel.h"
+#include "core/game/Frontend.h"
+#include "core/game/Tongue.h"
 
 #include <QDesktopServices>
 #include <QLabel>

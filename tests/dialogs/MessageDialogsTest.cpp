@@ -1,14 +1,14 @@
 // The four message dialogs and the language dialog with real widgets: texts by language, modal
 // results, and the place over the main window.
 #include "DialogTestSupport.h"
-#include "dialogs/EndGameDlg.h"
-#include "dialogs/GameOverDlg.h"
-#include "dialogs/GiveUpDlg.h"
-#include "dialogs/NextLevelDlg.h"
-#include "dialogs/Placement.h"
-#include "dialogs/TongueDlg.h"
-#include "game/Frontend.h"
-#include "game/Tongue.h"
+#include "desktop/dialogs/EndGameDlg.h"
+#include "desktop/dialogs/GameOverDlg.h"
+#include "desktop/dialogs/GiveUpDlg.h"
+#include "desktop/dialogs/NextLevelDlg.h"
+#include "desktop/dialogs/Placement.h"
+#include "desktop/dialogs/TongueDlg.h"
+#include "core/game/Frontend.h"
+#include "core/game/Tongue.h"
 
 #include <QLabel>
 #include <QPushButton>

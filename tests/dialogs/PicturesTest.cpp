@@ -2,8 +2,8 @@
 // show the twins, a missing picture gives nothing (and no warning), and reading them loads no image
 // plug-in.
 #include "../PixelRounding.h"
-#include "dialogs/FreewareDlg.h"
-#include "dialogs/Pictures.h"
+#include "desktop/dialogs/FreewareDlg.h"
+#include "desktop/dialogs/Pictures.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,15 +1,15 @@
 // Draws every dialog in both languages into PNG files, to look at them: dialogs_render [folder].
 // Under a real display (QT_QPA_PLATFORM=xcb) it shows them as a player would see them.
-#include "dialogs/EndGameDlg.h"
-#include "dialogs/FreewareDlg.h"
-#include "dialogs/GameOverDlg.h"
-#include "dialogs/GiveUpDlg.h"
-#include "dialogs/HighscoreDlg.h"
-#include "dialogs/HintDlg.h"
+#include "desktop/dialogs/EndGameDlg.h"
+#include "desktop/dialogs/FreewareDlg.h"
+#include "desktop/dialogs/GameOverDlg.h"
+#include "desktop/dialogs/GiveUpDlg.h"
+#include "desktop/dialogs/HighscoreDlg.h"
+#include "desktop/dialogs/HintDlg.h"
 #include "core/records/IniStore.h"
-#include "dialogs/NextLevelDlg.h"
-#include "dialogs/TongueDlg.h"
-#include "game/Tongue.h"
+#include "desktop/dialogs/NextLevelDlg.h"
+#include "desktop/dialogs/TongueDlg.h"
+#include "core/game/Tongue.h"
 
 #include <QApplication>
 #include <QDir>

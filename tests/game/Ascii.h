@@ -1,7 +1,7 @@
 #pragma once
 // Boards and pieces written as ASCII grids, as a player would draw them:
 // `X` a covered cell or a stone, `.` an open cell or no stone, `#` a removed cell.
-#include "game/GameModel.h"
+#include "core/game/GameModel.h"
 
 #include <string>
 #include <vector>

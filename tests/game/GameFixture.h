@@ -1,7 +1,7 @@
 #pragma once
 #include "Ascii.h"
 #include "Recorder.h"
-#include "game/Game.h"
+#include "core/game/Game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The game's own uniform draw: unbiased, and the same numbers for a seed with every standard library.
 // This suite also runs in the libc++ build of the core tests (tests/libcxx).
-#include "game/Random.h"
+#include "core/game/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // A front end that writes down what the game asks of the window, and a random source that deals
 // what a test scripts. Together they let a test see the exact order of a command's steps.
-#include "game/Frontend.h"
-#include "game/GameModel.h"
-#include "game/Random.h"
+#include "core/game/Frontend.h"
+#include "core/game/GameModel.h"
+#include "core/game/Random.h"
 
 #include <gtest/gtest.h>
 

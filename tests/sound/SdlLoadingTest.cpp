@@ -1,7 +1,7 @@
 // When SDL comes into the game: not at start, not when cues load, only when the first one sounds.
 // This program does not link SDL, and each check runs in a process of its own (the death-test
 // style that starts this program afresh), so only the player can have brought SDL in.
-#include "view/SoundPlayer.h"
+#include "desktop/view/SoundPlayer.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "view/SoundPlayer.h"
+#include "desktop/view/SoundPlayer.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The sound side's thread: what the game's thread never waits for, when the device is tried again,
 // when it rests. SDL's dummy driver stands in for a device; a driver that does not exist for none.
-#include "view/Speaker.h"
-#include "view/SoundPlayer.h"
+#include "desktop/view/Speaker.h"
+#include "desktop/view/SoundPlayer.h"
 
 #include <atomic>
 #include <chrono>

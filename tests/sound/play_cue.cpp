@@ -6,7 +6,7 @@
 // WAV is a file or a built-in resource such as :/sounds/turn.wav. A cue number outside 1..6 plays
 // nothing, which makes a silent run. SDL_AUDIODRIVER defaults to pulseaudio.
 // Exit status: 0 when done, 2 when no audio device opened, 64 for bad arguments.
-#include "view/SoundPlayer.h"
+#include "desktop/view/SoundPlayer.h"
 
 #include <QString>
 #include <chrono>

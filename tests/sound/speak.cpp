@@ -9,8 +9,8 @@
 // The speaker has the game's six cues, rests after five seconds and retries every two, as in the
 // game; "speak REST_MS" rests after that many milliseconds instead (0: never). It ends at the end
 // of its input. Exit status 1 when the speaker did not get done in time.
-#include "view/SoundPlayer.h"
-#include "view/Speaker.h"
+#include "desktop/view/SoundPlayer.h"
+#include "desktop/view/Speaker.h"
 
 #include <chrono>
 #include <cstdio>

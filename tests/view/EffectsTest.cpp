@@ -1,6 +1,6 @@
 // The desktop's wait between effect frames. The frames themselves are tested with the shared
 // drawing (tests/core/draw).
-#include "view/Effects.h"
+#include "desktop/view/Effects.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

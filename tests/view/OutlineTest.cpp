@@ -3,7 +3,7 @@
 // moves are tested with the shared drawing (tests/core/draw).
 #include "SheetFixture.h"
 
-#include "view/BoardOutline.h"
+#include "desktop/view/BoardOutline.h"
 
 #include <algorithm>
 #include <vector>

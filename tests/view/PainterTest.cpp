@@ -4,8 +4,8 @@
 #include "SheetFixture.h"
 
 #include "core/draw/Field.h"
-#include "game/Tongue.h"
-#include "view/RasterView.h"
+#include "core/game/Tongue.h"
+#include "desktop/view/RasterView.h"
 
 using namespace parzella;
 using namespace parzella::testing;

@@ -1,7 +1,7 @@
 #pragma once
 #include "../core/draw/FreshGame.h"
-#include "game/GameModel.h"
-#include "view/FieldPainter.h"
+#include "core/game/GameModel.h"
+#include "desktop/view/FieldPainter.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

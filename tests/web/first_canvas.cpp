@@ -2,9 +2,9 @@
 // with: the field as the desktop's painter draws it when the window first shows, with the default
 // background. Writes the 520 x 360 pixels as R, G, B, A bytes.
 //     parzella_first_canvas SEED OUT
-#include "game/GameModel.h"
-#include "game/Random.h"
-#include "view/FieldPainter.h"
+#include "core/game/GameModel.h"
+#include "core/game/Random.h"
+#include "desktop/view/FieldPainter.h"
 
 #include <QFile>
 #include <QImage>

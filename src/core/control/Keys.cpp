@@ -1,6 +1,6 @@
 #include "Keys.h"
 
-#include "game/Game.h"
+#include "core/game/Game.h"
 
 namespace parzella::control {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/Game.h"
+#include "core/game/Game.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/draw/Raster.h"
-#include "game/GameModel.h"
+#include "core/game/GameModel.h"
 
 #include <functional>
 

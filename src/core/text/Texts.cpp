@@ -1,6 +1,6 @@
 #include "Texts.h"
 
-#include "game/Tongue.h"
+#include "core/game/Tongue.h"
 
 #include <array>
 

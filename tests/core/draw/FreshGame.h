@@ -1,5 +1,5 @@
 #pragma once
-#include "game/GameModel.h"
+#include "core/game/GameModel.h"
 
 namespace parzella::testing {
 

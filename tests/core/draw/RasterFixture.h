@@ -2,7 +2,7 @@
 #include "FreshGame.h"
 #include "core/draw/Field.h"
 #include "core/draw/Raster.h"
-#include "game/GameModel.h"
+#include "core/game/GameModel.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

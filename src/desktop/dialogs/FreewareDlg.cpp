@@ -5,8 +5,8 @@
 #include "LinkLabel.h"
 #include "MakerInfo.h"
 #include "Placement.h"
-#include "game/Frontend.h"
-#include "game/Tongue.h"
+#include "core/game/Frontend.h"
+#include "core/game/Tongue.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

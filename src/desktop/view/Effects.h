@@ -1,6 +1,6 @@
 #pragma once
 #include "core/draw/Effects.h"
-#include "view/FieldPainter.h"
+#include "desktop/view/FieldPainter.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/draw/Outline.h"
-#include "game/GameModel.h"
-#include "view/FieldPainter.h"
-#include "view/RasterView.h"
+#include "core/game/GameModel.h"
+#include "desktop/view/FieldPainter.h"
+#include "desktop/view/RasterView.h"
 
 #include <QPoint>
 #include <QRect>

@@ -2,7 +2,7 @@
 
 #include "Fonts.h"
 #include "Placement.h"
-#include "game/Frontend.h"
+#include "core/game/Frontend.h"
 
 #include <QLabel>
 #include <QPushButton>

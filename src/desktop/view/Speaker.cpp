@@ -1,6 +1,6 @@
-#include "view/Speaker.h"
+#include "desktop/view/Speaker.h"
 
-#include "view/SoundPlayer.h"
+#include "desktop/view/SoundPlayer.h"
 
 namespace parzella {
 

@@ -1,6 +1,6 @@
 #include "GameOverDlg.h"
 
-#include "game/Frontend.h"
+#include "core/game/Frontend.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 #include "Pictures.h"
 
 #include "Fonts.h"
-#include "game/Frontend.h"
+#include "core/game/Frontend.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -2,8 +2,8 @@
 
 #include "MainForm.h"
 #include "PaintBox.h"
-#include "game/Game.h"
-#include "game/Tongue.h"
+#include "core/game/Game.h"
+#include "core/game/Tongue.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The desktop on an X11 display, through Xlib on Qt's own connection: the opening effect's outlines
 // drawn onto the root window, and the window manager's frame asked for before the first map.
-#include "app/Desktop.h"
-#include "app/ScreenOutlines.h"
+#include "desktop/app/Desktop.h"
+#include "desktop/app/ScreenOutlines.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/draw/Field.h"
-#include "game/GameModel.h"
+#include "core/game/GameModel.h"
 
 #include <QImage>
 #include <QRect>

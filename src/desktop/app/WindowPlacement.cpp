@@ -3,7 +3,7 @@
 #include "Desktop.h"
 #include "ScreenOutlines.h"
 #include "core/records/IniStore.h"
-#include "view/Effects.h"
+#include "desktop/view/Effects.h"
 
 #include <QCursor>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/GameModel.h"
+#include "core/game/GameModel.h"
 
 #include <QAccessibleWidget>
 #include <QString>

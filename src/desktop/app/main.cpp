@@ -2,7 +2,7 @@
 #include "CommandLine.h"
 #include "MainForm.h"
 #include "SettingsStore.h"
-#include "dialogs/Pictures.h"
+#include "desktop/dialogs/Pictures.h"
 
 #include <QGuiApplication>
 

@@ -2,8 +2,8 @@
 
 #include "Fonts.h"
 #include "Placement.h"
-#include "game/Frontend.h"
-#include "game/Tongue.h"
+#include "core/game/Frontend.h"
+#include "core/game/Tongue.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

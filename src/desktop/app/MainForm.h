@@ -1,12 +1,12 @@
 #pragma once
-#include "game/Frontend.h"
-#include "game/Game.h"
+#include "core/game/Frontend.h"
+#include "core/game/Game.h"
 #include "core/control/Clock.h"
 #include "core/control/Outline.h"
-#include "game/Random.h"
-#include "view/BoardOutline.h"
-#include "view/Effects.h"
-#include "view/FieldPainter.h"
+#include "core/game/Random.h"
+#include "desktop/view/BoardOutline.h"
+#include "desktop/view/Effects.h"
+#include "desktop/view/FieldPainter.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "view/SoundLibrary.h"
+#include "desktop/view/SoundLibrary.h"
 
 #include <dlfcn.h>
 

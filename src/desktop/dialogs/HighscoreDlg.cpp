@@ -4,8 +4,8 @@
 #include "core/records/IniStore.h"
 #include "Placement.h"
 #include "ScoreTable.h"
-#include "game/Frontend.h"
-#include "game/Tongue.h"
+#include "core/game/Frontend.h"
+#include "core/game/Tongue.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // A build without X11: no drawing over the screen, no frame to ask for. Qt still places top-level
 // windows where the window system lets it.
-#include "app/Desktop.h"
-#include "app/ScreenOutlines.h"
+#include "desktop/app/Desktop.h"
+#include "desktop/app/ScreenOutlines.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
-#include "view/SoundPlayer.h"
+#include "desktop/view/SoundPlayer.h"
 
-#include "view/SoundLibrary.h"
+#include "desktop/view/SoundLibrary.h"
 #include <QByteArray>
 #include <QFile>
 #include <SDL.h>

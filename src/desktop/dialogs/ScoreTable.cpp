@@ -1,6 +1,6 @@
 #include "ScoreTable.h"
 
-#include "game/Tongue.h"
+#include "core/game/Tongue.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,8 +1,8 @@
 #include "TongueDlg.h"
 
 #include "Placement.h"
-#include "game/Frontend.h"
-#include "game/Tongue.h"
+#include "core/game/Frontend.h"
+#include "core/game/Tongue.h"
 
 #include <QPushButton>
 

@@ -117,6 +117,11 @@
     if (!firstFrame) {
       firstFrame = true;
       if (hook) hook.firstFrame();
+      // The offline copy is made after the first frame: its fetches would hold up the module's and
+      // the art's.
+      if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+      }
     }
   }
 
@@ -320,8 +325,8 @@
 
   // ---- start ----
   // The art is fetched and decoded while the module compiles.
-  async function decodeSheet(url) {
-    const blob = await (await fetch(url)).blob();
+  async function decodeSheet(fetched, i) {
+    const blob = await fetched.catch(async () => (await fetch(['art/backgrounds.png', 'art/cells.png'][i])).blob());
     const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
     const c = new OffscreenCanvas(bitmap.width, bitmap.height);
     const g = c.getContext('2d');
@@ -331,8 +336,17 @@
 
   async function start() {
     applyLanguage();
-    const sheets = Promise.all([decodeSheet('art/backgrounds.png'), decodeSheet('art/cells.png')]);
+    const early = window.parzellaEarly;
+    const sheets = Promise.all(early.art.map(decodeSheet));
     mod = await createParzella({
+      // The module compiled while the page loaded.
+      instantiateWasm(imports, receive) {
+        // Should the early fetch have failed, the module is fetched again here.
+        early.module.catch(() => fetch('parzella.wasm').then(r => r.arrayBuffer()).then(b => WebAssembly.compile(b)))
+          .then(m => WebAssembly.instantiate(m, imports).then(instance => receive(instance, m)))
+          .catch(e => console.error(e));
+        return {};
+      },
       web: { flush, cue, timer: setTimer, score, pauseText: v => { $('Pausentext').hidden = !v; },
         gameButtons: v => gameButtons.forEach(b => b.classList.toggle('covered', !v)), switches, ended,
         dialog, highscores, error },
@@ -353,8 +367,5 @@
     if (hook) hook.attach({ mod, layout, idle, canvas, command, enqueue });
   }
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
   start().catch(e => console.error(e));
 })();

@@ -16,6 +16,7 @@ namespace {
 
 std::unique_ptr<WebGame> game;
 
+EM_JS(int, page_hidden, (), { return document.hidden ? 1 : 0; });
 EM_ASYNC_JS(void, page_fault, (const char* message), { await Module.web.error(UTF8ToString(message)); });
 
 // Every failure is caught here, at the edge of the module, shown in the error box, and play goes on.
@@ -57,11 +58,16 @@ EMSCRIPTEN_KEEPALIVE void web_press(int button, int mods, int x, int y) {
 EMSCRIPTEN_KEEPALIVE void web_command(int c) {
     guarded([=] { game->command(static_cast<Command>(c)); });
 }
-EMSCRIPTEN_KEEPALIVE void web_key(int code, int repeat) {
-    guarded([=] { game->key(code, repeat != 0); });
+// key: the shared key's number (core/control/Keys.h, Key); mods bit 1 ctrl, 2 alt, 4 the system key.
+EMSCRIPTEN_KEEPALIVE void web_key(int key, int mods, int repeat) {
+    guarded([=] {
+        const bool known = key > 0 && key <= static_cast<int>(control::Key::F10);
+        game->key(control::KeyPress{known ? static_cast<control::Key>(key) : control::Key::Other, (mods & 1) != 0,
+                                    (mods & 2) != 0, (mods & 4) != 0, repeat != 0});
+    });
 }
 EMSCRIPTEN_KEEPALIVE void web_tick() {
-    guarded([] { game->tick(); });
+    guarded([] { game->tick(page_hidden() != 0); });
 }
 EMSCRIPTEN_KEEPALIVE void web_pointer(int c, int r) {
     guarded([=] { game->pointer(c, r); });

@@ -15,7 +15,8 @@ namespace {
 // return when the player has answered (the command waits, as a modal dialog's exec does).
 EM_JS(void, page_flush, (int x, int y, int w, int h), { Module.web.flush(x, y, w, h); });
 EM_JS(void, page_cue, (int cue), { Module.web.cue(cue); });
-EM_JS(void, page_timer, (int on), { Module.web.timer(!!on); });
+// The timer: a wait in milliseconds, or -1 to stop it.
+EM_JS(void, page_timer, (int ms), { Module.web.timer(ms); });
 EM_JS(void, page_score, (int score, int level, int state), { Module.web.score(score, level, state); });
 EM_JS(void, page_pause_text, (int visible), { Module.web.pauseText(!!visible); });
 EM_JS(void, page_game_buttons, (int visible), { Module.web.gameButtons(!!visible); });
@@ -170,67 +171,69 @@ void WebGame::command(Command c) {
     syncOutline();
 }
 
-void WebGame::key(int code, bool repeat) {
-    // The codes are the page's key numbers, those of the desktop's virtual keys.
-    constexpr int F1 = 112;
-    switch (code) {
-    case VK_F5:
-    case VK_F6:
-    case VK_F7:
-    case VK_F8:
-    case VK_F9:
-    case VK_F10:
-        game_.FormKeyDown(code);
-        break;
-    case 37:
+void WebGame::key(const control::KeyPress& press) {
+    const control::KeyAction action = control::actionFor(press, false);
+    using control::Command;
+    switch (action.command) {
+    case Command::TargetLeft:
         game_.moveTarget(-1, 0);
         break;
-    case 39:
+    case Command::TargetRight:
         game_.moveTarget(1, 0);
         break;
-    case 38:
+    case Command::TargetUp:
         game_.moveTarget(0, -1);
         break;
-    case 40:
+    case Command::TargetDown:
         game_.moveTarget(0, 1);
         break;
-    case 13:
-    case 32:
-        if (!repeat)
-            game_.dropAtTarget();
+    case Command::Drop:
+        game_.dropAtTarget();
         break;
-    case 'P':
-        if (repeat)
-            break;
+    case Command::Pause:
         if (game_.m.FState == gsPaused)
             game_.PausentextClick();
         else
             game_.PauseBtnClick();
         break;
-    case 'M':
-        if (!repeat)
-            command(Command::Sound);
+    case Command::Sound:
+        command(web::Command::Sound);
         break;
-    case 'B':
-        if (!repeat)
-            command(Command::Back);
+    case Command::Background:
+        command(web::Command::Back);
         break;
-    case 'G':
-        if (!repeat)
-            command(Command::Landing);
+    case Command::Outline:
+        command(web::Command::Landing);
         break;
-    case F1:
-        if (!repeat)
-            command(Command::Rules);
+    case Command::Rules:
+        command(web::Command::Rules);
         break;
-    default:
+    case Command::FunctionKey:
+        game_.FormKeyDown(action.functionKey);
+        break;
+    // Ctrl+N, Ctrl+H and Ctrl+Q are the browser's; the page does not pass them on.
+    case Command::NewGame:
+    case Command::Highscores:
+    case Command::Quit:
+    case Command::None:
         break;
     }
     syncOutline();
 }
 
-void WebGame::tick() {
-    game_.TimerTimer();
+void WebGame::tick(bool hidden) {
+    // A hidden tab's timer fires about once a second: every tick due meanwhile runs now.
+    const auto now = static_cast<std::int64_t>(emscripten_get_now());
+    int count = 1;
+    if (hidden)
+        count = clock_.firedHidden(now);
+    else
+        clock_.fired(now);
+    for (int i = 0; i < count && timerOn_; ++i) {
+        inTick_ = true;
+        game_.TimerTimer();
+        inTick_ = false;
+    }
     syncOutline();
 }
 
@@ -312,16 +315,20 @@ void WebGame::hideBoardOutline() { outline_.hide(); }
 
 void WebGame::setTimer(bool on) {
     timerOn_ = on;
-    page_timer(on);
+    runTimer(on);
+}
+
+void WebGame::runTimer(bool on) {
+    page_timer(on ? clock_.start(static_cast<std::int64_t>(emscripten_get_now()), inTick_) : -1);
 }
 
 int WebGame::dialog(int kind) {
     // A dialog stops the clock while it is up, as the desktop's dialogs do by taking the focus.
-    page_timer(false);
+    runTimer(false);
     outline_.hide();
     const int result = page_dialog(kind);
     if (timerOn_)
-        page_timer(true);
+        runTimer(true);
     return result;
 }
 
@@ -335,14 +342,14 @@ void WebGame::highscoreShowModal(int score, int mode) {
     // A refused write of the list ends only the dialog's own OK: it is reported, and the command that
     // showed the list goes on.
     outline_.hide();
-    page_timer(false);
+    runTimer(false);
     try {
         showHighscores(score, mode);
     } catch (const std::exception& e) {
         page_error(e.what());
     }
     if (timerOn_)
-        page_timer(true);
+        runTimer(true);
 }
 
 void WebGame::showHighscores(int score, int mode) {

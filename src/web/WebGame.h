@@ -1,4 +1,6 @@
 #pragma once
+#include "core/control/Clock.h"
+#include "core/control/Keys.h"
 #include "core/draw/Effects.h"
 #include "core/draw/Field.h"
 #include "core/draw/Outline.h"
@@ -49,8 +51,11 @@ public:
     void activate();
     void press(MouseButton button, KeyModifiers mods, int x, int y);
     void command(Command c);
-    void key(int code, bool repeat);
-    void tick();
+    // A key the page passes on, already in the shared key names; the page keeps the browser's own
+    // keys (those with Ctrl, Alt or the system key) and sends nothing while a dialog is up.
+    void key(const control::KeyPress& press);
+    // The page's timer fired; `hidden` says the tab is out of sight, where timers fire seldom.
+    void tick(bool hidden);
     // The pointer over the board cell (c, r), or off the board with (0, 0).
     void pointer(int c, int r);
 
@@ -92,6 +97,8 @@ private:
     void syncOutline();
     void storeBool(const char* key, bool value);
     void quit();
+    // Sets the page's timer to the clock's next wait, or stops it.
+    void runTimer(bool on);
 
     SeededRandom random_;
     Game game_;
@@ -106,6 +113,8 @@ private:
     bool sound_ = true;
     bool landing_ = false;
     bool timerOn_ = false;
+    bool inTick_ = false;
+    control::TickClock clock_;
     int pointerC_ = 0;
     int pointerR_ = 0;
 };

@@ -174,6 +174,53 @@ TEST(TickClock, FiringsAndStartsOutsideTheReckoning) {
     }
 }
 
+// A hidden tab: the browser fires a timer no sooner than it was set, and then only on the next
+// multiple of `throttle` ms. Every firing runs the ticks the clock asks for, each taking 1 ms; returns
+// how many ticks ran by `end`.
+std::int64_t ticksWhileHidden(TickClock& clock, std::int64_t throttle, std::int64_t end) {
+    std::int64_t ticks = 0;
+    std::int64_t now = 0;
+    int wait = clock.start(now, false);
+    for (;;) {
+        const std::int64_t asked = now + wait;
+        now = (asked + throttle - 1) / throttle * throttle;
+        if (now > end) return ticks;
+        const int count = clock.firedHidden(now);
+        for (int i = 0; i < count; ++i) {
+            ++ticks;
+            now += 1;
+            wait = clock.start(now, true);
+        }
+    }
+}
+
+TEST(TickClock, AHiddenTabKeepsRealTimeHoweverSeldomItsTimerFires) {
+    for (const auto& [throttle, end] : std::vector<std::array<std::int64_t, 2>>{
+             {1, 10'000}, {1000, 10'000}, {1000, 61'000}, {60'000, 600'000}}) {
+        TickClock clock;
+        const std::int64_t ticks = ticksWhileHidden(clock, throttle, end);
+        // The ticks due by the last firing have all run: one per step since the start.
+        EXPECT_EQ(ticks, end / throttle * throttle / 100) << "timers every " << throttle << " ms until " << end;
+    }
+}
+
+TEST(TickClock, HiddenFiringsAndTheWaitsBetween) {
+    TickClock clock;
+    clock.start(0, false); // due at 100
+    EXPECT_EQ(clock.firedHidden(150), 1) << "under a step late is an ordinary firing";
+    EXPECT_EQ(clock.start(160, true), 50) << "and its wait is held to 50 ms";
+    clock.fired(200);
+    clock.start(201, true); // due at 300
+    EXPECT_EQ(clock.firedHidden(1250), 10) << "due at 300, 400 ... 1200";
+    int wait = 0;
+    for (int i = 0; i < 10; ++i)
+        wait = clock.start(1251 + i, true);
+    EXPECT_EQ(clock.due(), 1300);
+    EXPECT_EQ(wait, 40) << "the last catch-up tick waits for the step after the firing";
+    EXPECT_EQ(clock.firedHidden(1300), 1);
+    EXPECT_EQ(clock.start(1395, true), 50) << "an ordinary firing ends the catch-up: waits are held to 50 ms again";
+}
+
 // ---- the outline over the board ----
 
 TEST(Outline, PointerCellIsTheCellThePointLiesIn) {

@@ -342,6 +342,27 @@ class BrowserSuite(unittest.TestCase):
         self.key("p")
         self.assertEqual(self.model()["state"], RUNNING)
 
+    def test_hidden_tab_makes_up_the_ticks_its_timer_missed(self):
+        # Headless Chromium does not slow a hidden tab's timers, so the page is held up by hand for
+        # 2.5 s, which is what a slowed timer looks like to the clock, once as a hidden tab and once
+        # in sight. Hidden, every tick due meanwhile runs; in sight, a gap of a second or more starts
+        # the clock afresh.
+        self.start()
+        for hidden, low, high in ((True, 25, 40), (False, 0, 12)):
+            before = self.js("""
+                if (arguments[0]) Object.defineProperty(document, 'hidden', { get: () => true, configurable: true });
+                const left = parzellaTest.model().timeLeft;
+                const end = performance.now() + 2500;
+                while (performance.now() < end) {}
+                return left;""", hidden)
+            time.sleep(0.4)
+            self.idle()
+            after = self.model()["timeLeft"]
+            self.js("delete document.hidden")
+            self.assertTrue(low <= before - after <= high,
+                            f"hidden={hidden}: {before - after} ticks ran in 2.9 s, expected {low} to {high}")
+            self.assertEqual(self.model()["state"], RUNNING)
+
     def give_up_to_next_level(self):
         self.key(Keys.F10)
         self.wait_dialog("message")

@@ -19,6 +19,13 @@ public:
     // (a timer left running at its last interval), starts a new reckoning.
     void fired(std::int64_t now);
 
+    // The timer fired in a hidden browser tab, where timers fire about once a second or more seldom.
+    // There every tick that fell due since the one this firing stands for is run at once, so the level
+    // clock keeps real time as it does for a minimised desktop window, however long the gap; returns
+    // how many ticks to run, at least one. The waits set while they run go down to nothing. A firing
+    // less than a step late is an ordinary one.
+    int firedHidden(std::int64_t now);
+
     // The timer is switched on; the wait to set it to. `inTick` is true while the tick's own work runs.
     int start(std::int64_t now, bool inTick);
 
@@ -26,6 +33,7 @@ public:
 
 private:
     std::int64_t due_ = 0;
+    bool catchingUp_ = false;
 };
 
 } // namespace parzella::control

@@ -33,11 +33,10 @@
       const waiting = jobs.find(j => j.kind === kind);
       if (waiting) {
         waiting.args = args;
-        if (kind === 'tick') waiting.count = Math.max(waiting.count, args.count || 1);
         return;
       }
     }
-    jobs.push({ name, args, kind, count: (args && args.count) || 1 });
+    jobs.push({ name, args, kind });
     if (!running) run();
   }
 
@@ -51,19 +50,10 @@
     while (jobs.length) {
       const job = jobs.shift();
       try {
-        if (job.kind === 'tick') {
-          for (let i = 0; i < job.count && timerOn; ++i) {
-            inTick = true;
-            await call('web_tick', []);
-            inTick = false;
-          }
-        } else {
-          await call(job.name, job.args);
-        }
+        await call(job.name, job.args);
       } catch (e) {
         console.error(e);
       }
-      inTick = false;
     }
     running = false;
     const waiters = idleWaiters;
@@ -78,55 +68,14 @@
   const command = c => { ensureAudio(); enqueue('web_command', [c]); };
 
   // ---- the clock: ten ticks a second ----
-  // The tick switches the timer off and on around its work; the next one is then due 100 ms after
-  // this one was, so work and lateness do not slow the clock, and a tick more than a second late
-  // starts a new reckoning. A hidden tab gets its timers about once a second: there every tick that
-  // fell due meanwhile is run, so the level clock keeps real time as it does for a minimised window.
-  let timerOn = false;
+  // The module reckons the clock (when the next tick is due, the ticks a hidden tab makes up) and
+  // tells the page how long to set its timer; a wait below zero stops it.
   let timerHandle = 0;
-  let tickDue = 0;
-  let inTick = false;
-  let catchingUp = false;
 
-  function schedule(ms) {
+  function setTimer(ms) {
     clearTimeout(timerHandle);
-    timerHandle = setTimeout(fire, ms);
+    if (ms >= 0) timerHandle = setTimeout(() => enqueue('web_tick', [], 'tick'), ms);
   }
-
-  function setTimer(on) {
-    if (!on) {
-      timerOn = false;
-      clearTimeout(timerHandle);
-      return;
-    }
-    timerOn = true;
-    const now = performance.now();
-    if (inTick && (catchingUp || tickDue + 100 - now > -1000)) {
-      tickDue += 100;
-      schedule(Math.min(100, Math.max(catchingUp ? 0 : 50, tickDue - now)));
-      return;
-    }
-    tickDue = now + 100;
-    schedule(100);
-  }
-
-  function fire() {
-    if (!timerOn) return;
-    const now = performance.now();
-    let count = 1;
-    catchingUp = false;
-    if (document.hidden && now - tickDue >= 100) {
-      count = Math.floor((now - tickDue) / 100) + 1;
-      catchingUp = true;
-    } else if (now - tickDue >= 1000 || tickDue - now >= 100) {
-      tickDue = now;
-    }
-    enqueue('web_tick', { count }, 'tick');
-  }
-  document.addEventListener('visibilitychange', () => {
-    // Back in sight: a catch-up in progress ends with the ticks already due.
-    if (!document.hidden) catchingUp = false;
-  });
 
   // ---- sound: Web Audio, made at the first press or key ----
   let audio = null;
@@ -168,6 +117,11 @@
     if (!firstFrame) {
       firstFrame = true;
       if (hook) hook.firstFrame();
+      // The offline copy is made after the first frame: its fetches would hold up the module's and
+      // the art's.
+      if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+      }
     }
   }
 
@@ -324,21 +278,24 @@
     b.addEventListener('mousedown', e => e.preventDefault());
   });
 
-  // The keys the game answers, as the desktop's virtual-key numbers. The browser keeps its own
+  // The keys the game answers, by the browser's key codes, as the numbers of the shared key names
+  // (core/control/Keys.h, Key); what each does is the shared key table's. The browser keeps its own
   // (Ctrl+N, Ctrl+Q, Ctrl+H...): only keys without Ctrl, Alt or Meta are the game's.
-  const Keys = { F1: 112, F5: 116, F6: 117, F7: 118, F8: 119, F9: 120, F10: 121, ArrowLeft: 37, ArrowUp: 38,
-    ArrowRight: 39, ArrowDown: 40, Enter: 13, NumpadEnter: 13, Space: 32, KeyP: 80, KeyM: 77, KeyB: 66, KeyG: 71 };
+  const Keys = { ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, Enter: 5, NumpadEnter: 5, Space: 6,
+    KeyP: 7, KeyM: 8, KeyB: 9, KeyG: 10, F1: 14, F5: 15, F6: 16, F7: 17, F8: 18, F9: 19, F10: 20 };
+  const FunctionKeys = new Set(['F1', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10']);
 
   document.addEventListener('keydown', e => {
-    const code = Keys[e.code];
-    if (code === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
-    const functionKey = code >= 112;
+    const key = Keys[e.code];
+    if (key === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
+    const functionKey = FunctionKeys.has(e.code);
     // F5 must not reload the page, F1 not open the browser's help, even while a dialog is up.
     if (functionKey) e.preventDefault();
+    // While a dialog is up the module waits for its answer: a key sent now would act after it.
     if (document.querySelector('dialog[open]')) return;
     if (!functionKey) e.preventDefault();
     ensureAudio();
-    enqueue('web_key', [code, e.repeat ? 1 : 0]);
+    enqueue('web_key', [key, 0, e.repeat ? 1 : 0]);
   });
 
   // Closing the tab during a game with points asks the browser's own question.
@@ -368,8 +325,8 @@
 
   // ---- start ----
   // The art is fetched and decoded while the module compiles.
-  async function decodeSheet(url) {
-    const blob = await (await fetch(url)).blob();
+  async function decodeSheet(fetched, i) {
+    const blob = await fetched.catch(async () => (await fetch(['art/backgrounds.png', 'art/cells.png'][i])).blob());
     const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
     const c = new OffscreenCanvas(bitmap.width, bitmap.height);
     const g = c.getContext('2d');
@@ -379,8 +336,17 @@
 
   async function start() {
     applyLanguage();
-    const sheets = Promise.all([decodeSheet('art/backgrounds.png'), decodeSheet('art/cells.png')]);
+    const early = window.parzellaEarly;
+    const sheets = Promise.all(early.art.map(decodeSheet));
     mod = await createParzella({
+      // The module compiled while the page loaded.
+      instantiateWasm(imports, receive) {
+        // Should the early fetch have failed, the module is fetched again here.
+        early.module.catch(() => fetch('parzella.wasm').then(r => r.arrayBuffer()).then(b => WebAssembly.compile(b)))
+          .then(m => WebAssembly.instantiate(m, imports).then(instance => receive(instance, m)))
+          .catch(e => console.error(e));
+        return {};
+      },
       web: { flush, cue, timer: setTimer, score, pauseText: v => { $('Pausentext').hidden = !v; },
         gameButtons: v => gameButtons.forEach(b => b.classList.toggle('covered', !v)), switches, ended,
         dialog, highscores, error },
@@ -401,8 +367,5 @@
     if (hook) hook.attach({ mod, layout, idle, canvas, command, enqueue });
   }
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
   start().catch(e => console.error(e));
 })();

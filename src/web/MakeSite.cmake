@@ -1,12 +1,12 @@
-# Puts the site together: the page, the module and the game's own art, cues and pictures from
-# resources/ (copied, never kept twice in the tree). The service worker gets the list of files and a
-# version made from their contents, so a changed site replaces the offline copy. The test site is the
-# same with the read-only test view added to the page.
+# Puts the site together: the page, the module, the texts written from the game's table of texts,
+# and the game's own art, cues and pictures from resources/ (copied, never kept twice in the tree).
+# The service worker gets the list of files and a version made from their contents, so a changed
+# site replaces the offline copy. The test site is the same with the read-only test view added.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 file(GLOB page_files ${PAGE}/*)
 list(FILTER page_files EXCLUDE REGEX "(sw\\.js|index\\.html)$")
-file(COPY ${page_files} ${MODULE}/parzella.js ${MODULE}/parzella.wasm DESTINATION ${SITE})
+file(COPY ${page_files} ${MODULE}/parzella.js ${MODULE}/parzella.wasm ${TEXTS} DESTINATION ${SITE})
 # The addresses and the maker shown by the page are build settings, as on the desktop.
 file(READ ${PAGE}/index.html page)
 foreach(v PARZELLA_HOMEPAGE PARZELLA_MAIL PARZELLA_MAKER_NAME PARZELLA_MAKER_STREET PARZELLA_MAKER_CITY)

@@ -3,6 +3,7 @@
 #include "desktop/app/Application.h"
 #include "desktop/app/MainForm.h"
 #include "desktop/dialogs/HighscoreDlg.h"
+#include "core/game/Tongue.h"
 #include "core/records/IniStore.h"
 
 #include <QPushButton>
@@ -35,20 +36,34 @@ class WriteFailureTest : public QObject {
 private slots:
     void everyFailureIsShownAndTheCommandGoesOn_data() {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("german");
         QTest::addColumn<QString>("message");
-        QTest::newRow("refused write") << "refused" << "Cannot write the value \"common/player\"";
-        QTest::newRow("out of memory") << "memory" << "Parzella ran out of memory; the last action was not completed.";
-        QTest::newRow("other error") << "other"
+        // A refused write says what the store said; the others speak the chosen language.
+        QTest::newRow("refused write") << "refused" << true << "Cannot write the value \"common/player\"";
+        QTest::newRow("out of memory") << "memory" << false
+                                       << "Parzella ran out of memory; the last action was not completed.";
+        QTest::newRow("out of memory, German")
+            << "memory" << true << "Parzella hat keinen Speicher mehr; der letzte Schritt wurde nicht ausgeführt.";
+        QTest::newRow("other error") << "other" << false
                                      << "Parzella met an unexpected error; the last action was not completed: disk on fire";
-        QTest::newRow("not an exception class") << "int" << "Parzella met an unexpected error; the last action was not completed.";
+        QTest::newRow("other error, German")
+            << "other" << true
+            << "Parzella ist auf einen unerwarteten Fehler gestoßen; der letzte Schritt wurde nicht ausgeführt: disk on fire";
+        QTest::newRow("not an exception class") << "int" << false
+                                                << "Parzella met an unexpected error; the last action was not completed.";
+        QTest::newRow("not an exception class, German")
+            << "int" << true
+            << "Parzella ist auf einen unerwarteten Fehler gestoßen; der letzte Schritt wurde nicht ausgeführt.";
     }
     void everyFailureIsShownAndTheCommandGoesOn() {
         QFETCH(QString, kind);
         QFETCH(QString, message);
+        QFETCH(bool, german);
         FailingStore ini;
         ini.kind = kind;
         TMainForm w(ini, 42);
         w.game().FirstActivation = false;
+        Tongue = german ? 1 : 2;
         messages.clear();
         Application::errorSink = recordError;
         // OK in the best-scores list writes the list; the write fails.

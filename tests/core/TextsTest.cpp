@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -39,6 +40,24 @@ TEST(Texts, EveryTextHasBothLanguagesInUtf8) {
         EXPECT_GT(std::strlen(p.english), 0u) << "text " << i;
         EXPECT_TRUE(isUtf8(p.german)) << "text " << i << ": " << p.german;
         EXPECT_TRUE(isUtf8(p.english)) << "text " << i << ": " << p.english;
+    }
+}
+
+// How often "%1", "%2" ... stand in a text: the front end fills them in whichever language is chosen.
+std::string placeholders(const std::string& s) {
+    std::string found;
+    for (std::size_t i = 0; i + 1 < s.size(); ++i)
+        if (s[i] == '%' && s[i + 1] >= '1' && s[i + 1] <= '9') found += s[i + 1];
+    return found;
+}
+
+TEST(Texts, BothLanguagesHaveTheSamePlaceholders) {
+    for (int i = 0; i < static_cast<int>(Id::Count); ++i) {
+        const Pair& p = pair(static_cast<Id>(i));
+        auto g = placeholders(p.german), e = placeholders(p.english);
+        std::sort(g.begin(), g.end());
+        std::sort(e.begin(), e.end());
+        EXPECT_EQ(g, e) << "text " << i << ": " << p.german << " / " << p.english;
     }
 }
 

@@ -6,7 +6,8 @@
 namespace parzella::text {
 
 // Every text the game shows, in German and English, UTF-8. Both front ends take their texts from
-// here; a text that depends on numbers (the score line) is put together by the functions below.
+// here (the browser page through the texts.js its build writes from this table); a text that
+// depends on numbers (the score line) is put together by the functions below.
 enum class Id {
     // Tool tips and names of the buttons, in the order the main window sets them.
     HintNew,
@@ -24,12 +25,22 @@ enum class Id {
     HintMirrorVertical,
     HintBomb,
     HintHammer,
+    // The toolbar's hints before a language is chosen, German in both (the field's buttons start
+    // with the German of their own hints).
+    StartHintNew,
+    StartHintPause,
+    StartHintSound,
+    StartHintBackground,
+    StartHintHighscores,
+    StartHintExit,
+    StartHintRules,
+    StartHintInfo,
     // The banner under the field.
     BannerAtStart,
     Banner,
     // Over the field while the game is paused.
     PauseText,
-    // The field's state, for assistive technology.
+    // The field's state, for assistive technology, as the last part of the field's description.
     StateRunning,
     StatePaused,
     StateOver,
@@ -43,6 +54,90 @@ enum class Id {
     NextLevel,
     Yes,
     No,
+    // The caption of every dialog's OK button.
+    Ok,
+    // The info dialog.
+    InfoTitle,
+    InfoProgram,
+    InfoMember,
+    InfoTerms,
+    InfoTermsName,
+    MailCaption,
+    HomepageCaption,
+    // The title of the rules dialog, the message boxes and the error box.
+    DialogTitle,
+    // The rules dialog.
+    RulesText,
+    RulesName,
+    // The best scores dialog.
+    ScoresTitle,
+    ScoresClear,
+    ScoresListName,
+    ScoresNameName,
+    // The best scores' column headers; the points column is headed by ScoreWord.
+    RankHeader,
+    NameHeader,
+    // The language dialog's title, and its buttons: the German one shows the German text, the
+    // English one the English text, whatever language is chosen.
+    TongueTitle,
+    SpeakTongue,
+    // The main window's title.
+    WindowTitle,
+    // The line the browser page shows once the game is left.
+    PageEnded,
+    // The field's name for assistive technology.
+    FieldName,
+    // What each button does, in the order of the hints: the names a screen reader speaks, and the
+    // words before the key that does the same ("Taste Strg+N").
+    NameNew,
+    NamePause,
+    NameSound,
+    NameBackground,
+    NameHighscores,
+    NameExit,
+    NameRules,
+    NameInfo,
+    NameTongue,
+    NameTurnLeft,
+    NameTurnRight,
+    NameMirrorHorizontal,
+    NameMirrorVertical,
+    NameBomb,
+    NameHammer,
+    KeyWord,
+    CtrlKey,
+    // The toolbar's and the banner's names.
+    ToolbarName,
+    BannerName,
+    // The error box's messages: %1 the error's own words; the settings file's key, value and path.
+    OutOfMemory,
+    UnexpectedError,
+    UnexpectedErrorSaying,
+    CannotWrite,
+    CannotDelete,
+    // The parts of the field and what a screen reader says about them; %1 and %2 stand for
+    // numbers put in by the front end.
+    PieceName,
+    TimeBarName,
+    PlaceTopLeft,
+    PlaceTop,
+    PlaceTopRight,
+    PlaceLeft,
+    PlaceCentre,
+    PlaceRight,
+    PlaceBottomLeft,
+    PlaceBottom,
+    PlaceBottomRight,
+    NoPiece,
+    OneStone,
+    Stones,
+    LevelIs,
+    ScoreIs,
+    OneOpenCell,
+    OpenCells,
+    TargetAt,
+    NoTarget,
+    SecondsLeft,
     Count
 };
 
@@ -61,5 +156,8 @@ inline const char* get(Id id, bool german) {
 
 // The line under the toolbar: "  Punkte: 12     Stufe: 3" or "  Score: 12     Level: 3".
 std::string scoreLine(std::int32_t score, std::int32_t level);
+// The same line with the score and level given as text, in the given language (the browser page
+// puts its placeholders there).
+std::string scoreLine(const std::string& score, const std::string& level, bool german);
 
 } // namespace parzella::text

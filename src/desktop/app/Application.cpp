@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "core/records/IniStore.h"
+#include "core/text/Texts.h"
 
 #include <QMessageBox>
 #include <QSocketNotifier>
@@ -13,8 +14,12 @@
 namespace parzella {
 
 namespace {
+QString say(text::Id id) {
+    return QString::fromUtf8(text::get(id));
+}
+
 void showBox(const QString& message) {
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Parzella"), message);
+    QMessageBox::critical(QApplication::activeWindow(), say(text::Id::DialogTitle), message);
 }
 } // namespace
 
@@ -62,16 +67,15 @@ void Application::quitOnTerminate() {
 
 void Application::showError(const std::exception& e) {
     if (dynamic_cast<const std::bad_alloc*>(&e))
-        errorSink(QStringLiteral("Parzella ran out of memory; the last action was not completed."));
+        errorSink(say(text::Id::OutOfMemory));
     else if (dynamic_cast<const SettingsWriteError*>(&e))
         errorSink(QString::fromUtf8(e.what()));
     else
-        errorSink(QStringLiteral("Parzella met an unexpected error; the last action was not completed: %1")
-                      .arg(QString::fromUtf8(e.what())));
+        errorSink(say(text::Id::UnexpectedErrorSaying).arg(QString::fromUtf8(e.what())));
 }
 
 void Application::showUnknownError() {
-    errorSink(QStringLiteral("Parzella met an unexpected error; the last action was not completed."));
+    errorSink(say(text::Id::UnexpectedError));
 }
 
 } // namespace parzella

@@ -3,7 +3,7 @@
 #include "MainForm.h"
 #include "PaintBox.h"
 #include "core/game/Game.h"
-#include "core/game/Tongue.h"
+#include "core/text/Texts.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -12,27 +12,26 @@ namespace parzella {
 
 namespace {
 
-QString say(const char* german, const char* english) {
-    return QString::fromUtf8(germanTongue() ? german : english);
+QString say(text::Id id) {
+    return QString::fromUtf8(text::get(id));
 }
 
 // Where the preview's nine squares lie, row by row.
 struct Place {
     int x;
     int y;
-    const char* german;
-    const char* english;
+    text::Id name;
 };
 const Place Places[9] = {
-    {-1, -1, "oben links", "top left"},
-    {0, -1, "oben", "top"},
-    {1, -1, "oben rechts", "top right"},
-    {-1, 0, "links", "left"},
-    {0, 0, "Mitte", "centre"},
-    {1, 0, "rechts", "right"},
-    {-1, 1, "unten links", "bottom left"},
-    {0, 1, "unten", "bottom"},
-    {1, 1, "unten rechts", "bottom right"},
+    {-1, -1, text::Id::PlaceTopLeft},
+    {0, -1, text::Id::PlaceTop},
+    {1, -1, text::Id::PlaceTopRight},
+    {-1, 0, text::Id::PlaceLeft},
+    {0, 0, text::Id::PlaceCentre},
+    {1, 0, text::Id::PlaceRight},
+    {-1, 1, text::Id::PlaceBottomLeft},
+    {0, 1, text::Id::PlaceBottom},
+    {1, 1, text::Id::PlaceBottomRight},
 };
 
 // Rectangles inside the field widget.
@@ -80,7 +79,7 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            return say("Figur", "Piece");
+            return say(text::Id::PieceName);
         case QAccessible::Description:
             return pieceDescription(game().m.FPiece);
         default:
@@ -103,7 +102,7 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            return say("Restzeit", "Time left");
+            return say(text::Id::TimeBarName);
         case QAccessible::Value:
         case QAccessible::Description:
             return timeDescription(game().m.FTimeLeft, game().m.FTimeTotal);
@@ -143,45 +142,38 @@ QAccessibleInterface* gameAccessible(const QString& key, QObject* object) {
 } // namespace
 
 QString pieceDescription(const TPiece& piece) {
-    const bool german = germanTongue();
     QStringList where;
     for (const Place& p : Places)
         if (piece[static_cast<std::size_t>(pieceByte(p.x, p.y))] != 0)
-            where << QString::fromUtf8(german ? p.german : p.english);
+            where << say(p.name);
     const auto n = where.size();
-    if (n == 0) return german ? QStringLiteral("keine Figur") : QStringLiteral("no piece");
-    const QString count = german ? (n == 1 ? QStringLiteral("1 Stein") : QStringLiteral("%1 Steine").arg(n))
-                                 : (n == 1 ? QStringLiteral("1 stone") : QStringLiteral("%1 stones").arg(n));
+    if (n == 0) return say(text::Id::NoPiece);
+    const QString count = n == 1 ? say(text::Id::OneStone) : say(text::Id::Stones).arg(n);
     return count + QStringLiteral(": ") + where.join(QStringLiteral(", "));
 }
 
 QString fieldDescription(const Game& game) {
     const GameModel& m = game.m;
-    const bool german = germanTongue();
     QStringList parts;
-    parts << (german ? QStringLiteral("Stufe %1") : QStringLiteral("Level %1")).arg(m.FLevel);
-    parts << (german ? QStringLiteral("Punkte %1") : QStringLiteral("score %1")).arg(m.FScore);
+    parts << say(text::Id::LevelIs).arg(m.FLevel);
+    parts << say(text::Id::ScoreIs).arg(m.FScore);
     const int open = CountFree(m.FBoard);
-    parts << (german
-                  ? (open == 1 ? QStringLiteral("1 freies Feld")
-                               : QStringLiteral("%1 freie Felder").arg(open))
-                  : (open == 1 ? QStringLiteral("1 open cell") : QStringLiteral("%1 open cells").arg(open)));
+    parts << (open == 1 ? say(text::Id::OneOpenCell) : say(text::Id::OpenCells).arg(open));
     if (game.target.shown)
-        parts << (german ? QStringLiteral("Ziel Spalte %1, Zeile %2")
-                         : QStringLiteral("target column %1, row %2"))
+        parts << say(text::Id::TargetAt)
                      .arg(game.target.c)
                      .arg(game.target.r);
     else
-        parts << (german ? QStringLiteral("kein Ziel") : QStringLiteral("no target"));
+        parts << say(text::Id::NoTarget);
     switch (m.FState) {
     case gsRunning:
-        parts << (german ? QStringLiteral("Spiel läuft") : QStringLiteral("game running"));
+        parts << say(text::Id::StateRunning);
         break;
     case gsPaused:
-        parts << (german ? QStringLiteral("Spiel angehalten") : QStringLiteral("game paused"));
+        parts << say(text::Id::StatePaused);
         break;
     case gsOver:
-        parts << (german ? QStringLiteral("Spiel aus") : QStringLiteral("game over"));
+        parts << say(text::Id::StateOver);
         break;
     case gsBusy:
         break;
@@ -193,7 +185,7 @@ QString timeDescription(std::int32_t ticksLeft, std::int32_t ticksTotal) {
     // Whole seconds, rounded up: the bar shows time left until the last tick has gone.
     const int left = (std::max(ticksLeft, 0) + 9) / 10;
     const int total = (std::max(ticksTotal, 0) + 9) / 10;
-    return (germanTongue() ? QStringLiteral("%1 von %2 Sekunden") : QStringLiteral("%1 of %2 seconds"))
+    return say(text::Id::SecondsLeft)
         .arg(left)
         .arg(total);
 }
@@ -219,7 +211,7 @@ FieldAccessible* FieldAccessible::of(QWidget* box) {
 QString FieldAccessible::text(QAccessible::Text t) const {
     switch (t) {
     case QAccessible::Name:
-        return say("Spielfeld", "Playing field");
+        return say(text::Id::FieldName);
     case QAccessible::Description:
         return fieldDescription(game_);
     default:

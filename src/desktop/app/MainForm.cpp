@@ -115,31 +115,35 @@ constexpr text::Id Hints[15] = {
 // What each of the fifteen buttons does, in the order of the hints, with the key that does the same:
 // the names a screen reader speaks. The hints above stay as they are, for the eye.
 struct ButtonName {
-    const char* german;
-    const char* english;
-    const char* keyGerman;
-    const char* keyEnglish;
+    text::Id name;
+    bool ctrl; // the key is held with Ctrl
+    const char* key;
 };
 const ButtonName Names[15] = {
-    {"Neues Spiel", "New game", "Strg+N", "Ctrl+N"},
-    {"Spiel anhalten", "Pause the game", "P", "P"},
-    {"Ton", "Sound", "M", "M"},
-    {"Anderer Hintergrund", "Next background", "B", "B"},
-    {"Bestenliste", "Best scores", "Strg+H", "Ctrl+H"},
-    {"Beenden", "Quit", "Strg+Q", "Ctrl+Q"},
-    {"Spielregeln", "Rules", "F1", "F1"},
-    {"Über Parzella", "About Parzella", "", ""},
-    {"Sprache wählen", "Choose the language", "", ""},
-    {"Links drehen", "Turn left", "F5", "F5"},
-    {"Rechts drehen", "Turn right", "F6", "F6"},
-    {"Links und rechts tauschen", "Mirror left to right", "F7", "F7"},
-    {"Oben und unten tauschen", "Mirror top to bottom", "F8", "F8"},
-    {"Figur wegwerfen", "Throw the piece away", "F9", "F9"},
-    {"Stufe aufgeben", "Give up the level", "F10", "F10"},
+    {text::Id::NameNew, true, "N"},
+    {text::Id::NamePause, false, "P"},
+    {text::Id::NameSound, false, "M"},
+    {text::Id::NameBackground, false, "B"},
+    {text::Id::NameHighscores, true, "H"},
+    {text::Id::NameExit, true, "Q"},
+    {text::Id::NameRules, false, "F1"},
+    {text::Id::NameInfo, false, ""},
+    {text::Id::NameTongue, false, ""},
+    {text::Id::NameTurnLeft, false, "F5"},
+    {text::Id::NameTurnRight, false, "F6"},
+    {text::Id::NameMirrorHorizontal, false, "F7"},
+    {text::Id::NameMirrorVertical, false, "F8"},
+    {text::Id::NameBomb, false, "F9"},
+    {text::Id::NameHammer, false, "F10"},
 };
 
 QString textOf(text::Id id) {
     return QString::fromUtf8(text::get(id));
+}
+
+// Until a language is chosen the buttons' hints read in German.
+QString germanText(text::Id id) {
+    return QString::fromUtf8(text::pair(id).german);
 }
 
 } // namespace
@@ -242,17 +246,17 @@ void TMainForm::createControls() {
     Pausentext->installEventFilter(this);
 
     leftBtn = makeButton(this, QStringLiteral("left"), QStringLiteral("↺"), QRect(436, 152, 33, 33),
-                         QStringLiteral("links drehen (F5)"), false);
+                         germanText(text::Id::HintTurnLeft), false);
     rightBtn = makeButton(this, QStringLiteral("right"), QStringLiteral("↻"), QRect(471, 152, 34, 33),
-                          QStringLiteral("rechts drehen (F6)"), false);
+                          germanText(text::Id::HintTurnRight), false);
     vertbtn = makeButton(this, QStringLiteral("vert"), QStringLiteral("↕"), QRect(471, 187, 34, 34),
-                         QStringLiteral("vertikal kippen (F8)"), false);
+                         germanText(text::Id::HintMirrorVertical), false);
     horizBtn = makeButton(this, QStringLiteral("horiz"), QStringLiteral("↔"), QRect(436, 187, 33, 34),
-                          QStringLiteral("horizontal kippen (F7)"), false);
+                          germanText(text::Id::HintMirrorHorizontal), false);
     BlastBtn = makeButton(this, QStringLiteral("blast"), QStringLiteral("F9"), QRect(436, 223, 33, 35),
-                          QStringLiteral("Figur eliminieren (F9)"), false);
+                          germanText(text::Id::HintBomb), false);
     GiveUpBtn = makeButton(this, QStringLiteral("giveup"), QStringLiteral("F10"), QRect(471, 223, 34, 35),
-                           QStringLiteral("Stufe aufgeben (F10)"), false);
+                           germanText(text::Id::HintHammer), false);
     connect(leftBtn, &QToolButton::clicked, this, [this] { game_.leftBtnClick(); });
     connect(rightBtn, &QToolButton::clicked, this, [this] { game_.rightBtnClick(); });
     connect(vertbtn, &QToolButton::clicked, this, [this] { game_.vertbtnClick(); });
@@ -279,17 +283,17 @@ void TMainForm::createControls() {
     Panel1->setLineWidth(1);
 
     NewBtn = makeButton(Panel1, QStringLiteral("new"), QStringLiteral("Neu"), QRect(4, 3, 25, 25),
-                        QStringLiteral("Neues Spiel beginnen"), true);
+                        germanText(text::Id::StartHintNew), true);
     PauseBtn = makeButton(Panel1, QStringLiteral("pause"), QStringLiteral("||"), QRect(32, 3, 25, 25),
-                          QStringLiteral("Spiel anhalten"), true);
+                          germanText(text::Id::StartHintPause), true);
     ExitBtn = makeButton(Panel1, QStringLiteral("exit"), QStringLiteral("X"), QRect(152, 3, 25, 25),
-                         QStringLiteral("Beenden"), true);
+                         germanText(text::Id::StartHintExit), true);
     HighScoreBtn = makeButton(Panel1, QStringLiteral("highscore"), QStringLiteral("123"),
-                              QRect(116, 3, 25, 25), QStringLiteral("Bestenliste"), true);
+                              QRect(116, 3, 25, 25), germanText(text::Id::StartHintHighscores), true);
     RulesBtn = makeButton(Panel1, QStringLiteral("rules"), QStringLiteral("§"), QRect(463, 3, 25, 25),
-                          QStringLiteral("Hilfe anfordern"), true);
+                          germanText(text::Id::StartHintRules), true);
     InfoBtn = makeButton(Panel1, QStringLiteral("info"), QStringLiteral("i"), QRect(491, 3, 25, 25),
-                         QStringLiteral("Info anfordern"), true);
+                         germanText(text::Id::StartHintInfo), true);
     connect(NewBtn, &QToolButton::clicked, this, [this] { game_.NewBtnClick(); });
     connect(PauseBtn, &QToolButton::clicked, this, [this] { game_.PauseBtnClick(); });
     connect(ExitBtn, &QToolButton::clicked, this, &TMainForm::ExitBtnClick);
@@ -322,13 +326,13 @@ void TMainForm::createControls() {
             soundbtn->setText(QStringLiteral("♪"));
         }
     }
-    setHint(soundbtn, QStringLiteral("Geräusche"));
+    setHint(soundbtn, germanText(text::Id::StartHintSound));
     connect(soundbtn, &QToolButton::toggled, this, [this](bool on) {
         if (on && isVisible()) prepareSound();
     });
 
     BackBtn = makeButton(Panel1, QStringLiteral("back"), QStringLiteral("▦"), QRect(88, 3, 25, 25),
-                         QStringLiteral("Hintergrund"), true);
+                         germanText(text::Id::StartHintBackground), true);
     TongueBtn = makeButton(Panel1, QStringLiteral("tongue"), QStringLiteral("D/E"), QRect(435, 3, 25, 25),
                            QString(), true);
     connect(BackBtn, &QToolButton::clicked, this, &TMainForm::BackBtnClick);
@@ -338,7 +342,7 @@ void TMainForm::createControls() {
 void TMainForm::FormCreate() {
     Tongue = 1;
     game_.FirstActivation = true;
-    setWindowTitle(QStringLiteral("Parzella V2.4 - Freeware"));
+    setWindowTitle(textOf(text::Id::WindowTitle));
     setFixedSize(520, Panel1->height() + 360 + tamorinScroll->height());
     soundbtn->setChecked(ini_.ReadBool("common", "sound", true));
     landing_ = ini_.ReadBool("common", "landing", false);
@@ -360,18 +364,15 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::nameControls() {
-    const bool german = germanTongue();
     const auto buttons = hintButtons();
     for (int i = 0; i < buttons.size(); ++i) {
         const ButtonName& n = Names[i];
-        buttons[i]->setAccessibleName(QString::fromUtf8(german ? n.german : n.english));
-        const QString key = QString::fromUtf8(german ? n.keyGerman : n.keyEnglish);
-        buttons[i]->setAccessibleDescription(
-            key.isEmpty() ? QString() : (german ? QStringLiteral("Taste ") : QStringLiteral("Key ")) + key);
+        buttons[i]->setAccessibleName(textOf(n.name));
+        const QString key = n.ctrl ? textOf(text::Id::CtrlKey) + QString::fromLatin1(n.key) : QString::fromLatin1(n.key);
+        buttons[i]->setAccessibleDescription(key.isEmpty() ? QString() : textOf(text::Id::KeyWord) + key);
     }
-    Panel1->setAccessibleName(german ? QStringLiteral("Werkzeugleiste") : QStringLiteral("Toolbar"));
-    tamorinScroll->setAccessibleName(german ? QStringLiteral("Zerebrix-Homepage besuchen")
-                                            : QStringLiteral("Visit the Zerebrix homepage"));
+    Panel1->setAccessibleName(textOf(text::Id::ToolbarName));
+    tamorinScroll->setAccessibleName(textOf(text::Id::BannerName));
     Pausentext->setText(textOf(text::Id::PauseText));
     // The field's own texts are made when they are asked for; a screen reader is told they changed.
     notifyFieldChanged();

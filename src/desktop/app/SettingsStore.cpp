@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include "IniFile.h"
+#include "core/text/Texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,7 @@ QString shortened(const std::string& value) {
 }
 
 QString writeFailure(const QString& path, const QString& key, const std::string& value) {
-    return QStringLiteral("Cannot write the value \"%1\" = \"%2\" to the settings file %3").arg(key, shortened(value), path);
+    return QString::fromUtf8(text::get(text::Id::CannotWrite)).arg(key, shortened(value), path);
 }
 
 #ifdef Q_OS_WIN
@@ -237,7 +238,7 @@ void SettingsStore::WriteStrings(const std::string& section, const Values& value
 
 void SettingsStore::DeleteValue(const std::string& section, const std::string& key) {
     const QString k = settingsKey(section, key);
-    const QString failure = QStringLiteral("Cannot delete the value \"%1\" from the settings file %2").arg(k, path_);
+    const QString failure = QString::fromUtf8(text::get(text::Id::CannotDelete)).arg(k, path_);
     if (nativeRegistry) {
         auto store = openRegistry(path_);
         if (!store->contains(k)) return;

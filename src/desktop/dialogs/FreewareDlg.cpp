@@ -7,6 +7,7 @@
 #include "Placement.h"
 #include "core/game/Frontend.h"
 #include "core/game/Tongue.h"
+#include "core/text/Texts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,47 +15,9 @@
 
 namespace parzella {
 
-namespace {
-
-const char* const termsGerman = //
-    "Nutzungsbedingungen\n"
-    "\n"
-    "Parzella ist Freeware. Du darfst das Spiel kostenlos benutzen, kopieren und an andere "
-    "weitergeben, solange es vollständig und unverändert bleibt und dafür kein Geld verlangt wird.\n"
-    "\n"
-    "Wer Parzella auf Datenträgern oder in Sammlungen verbreiten möchte, die verkauft werden, braucht "
-    "dafür die Erlaubnis der Autoren.\n"
-    "\n"
-    "Das Spiel wird so angeboten, wie es ist, ohne jede Gewähr. Die Autoren haften nicht für Schäden, "
-    "die durch seine Benutzung entstehen, soweit das Gesetz es zulässt.\n"
-    "\n"
-    "Parzella speichert nur seine Einstellungen und die Bestenliste in Deinem Benutzerkonto. Es sammelt "
-    "keine Daten und sendet nichts über das Netz.\n"
-    "\n"
-    "Über Anregungen, Lob und Fehlerberichte per E-Mail freuen wir uns. Viel Spaß beim Spielen!";
-
-const char* const termsEnglish = //
-    "Terms of use\n"
-    "\n"
-    "Parzella is freeware. You may use it free of charge, copy it and pass it on to others, as long as "
-    "it stays complete and unchanged and no money is asked for it.\n"
-    "\n"
-    "Anyone who wants to spread Parzella on media or in collections that are sold needs the authors' "
-    "permission.\n"
-    "\n"
-    "The game is offered as it is, without any warranty. As far as the law allows, the authors are not "
-    "liable for any damage arising from its use.\n"
-    "\n"
-    "Parzella keeps only its settings and the list of best scores in your user account. It collects no "
-    "data and sends nothing over the network.\n"
-    "\n"
-    "We are glad of ideas, praise and bug reports by mail. Have fun playing!";
-
-} // namespace
-
 TFreewareDlg::TFreewareDlg(QWidget* mainForm) : GameDialog(mainForm, 385, 473) {
     setObjectName(QStringLiteral("FreewareDlg"));
-    setWindowTitle(QStringLiteral("Tamorin - Freeware-Info"));
+    setWindowTitle(QString::fromUtf8(text::pair(text::Id::InfoTitle).german));
     makeBevel(QRect(8, 8, 369, 417));
     makeIcon(QRect(12, 12, 37, 37));
 
@@ -89,13 +52,13 @@ TFreewareDlg::TFreewareDlg(QWidget* mainForm) : GameDialog(mainForm, 385, 473) {
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         return l;
     };
-    caption("Label13", QStringLiteral("E-Mail:"), 96);
+    caption("Label13", QString::fromUtf8(text::pair(text::Id::MailCaption).german), 96);
     LMDSimpleLabel1 = new LinkLabel(QString::fromUtf8(maker::Mail),
                                     QStringLiteral("mailto:") + QString::fromUtf8(maker::Mail), this);
     LMDSimpleLabel1->setObjectName(QStringLiteral("LMDSimpleLabel1"));
     LMDSimpleLabel1->move(196, 96);
     LMDSimpleLabel1->resize(LMDSimpleLabel1->sizeHint().width(), 15);
-    caption("Label8", QStringLiteral("Homepage:"), 112);
+    caption("Label8", QString::fromUtf8(text::pair(text::Id::HomepageCaption).german), 112);
     LMDSimpleLabel2 =
         new LinkLabel(QString::fromUtf8(maker::Homepage), QString::fromUtf8(maker::Homepage), this);
     LMDSimpleLabel2->setObjectName(QStringLiteral("LMDSimpleLabel2"));
@@ -121,13 +84,13 @@ TFreewareDlg::TFreewareDlg(QWidget* mainForm) : GameDialog(mainForm, 385, 473) {
         memo->hide();
         return memo;
     };
-    Memodeu = termsMemo("Memodeu", termsGerman);
-    Memoeng = termsMemo("Memoeng", termsEnglish);
+    Memodeu = termsMemo("Memodeu", text::get(text::Id::InfoTerms, true));
+    Memoeng = termsMemo("Memoeng", text::get(text::Id::InfoTerms, false));
     // Each memo shows in its own language only, and is named in it.
-    Memodeu->setAccessibleName(QStringLiteral("Nutzungsbedingungen"));
-    Memoeng->setAccessibleName(QStringLiteral("Terms of use"));
+    Memodeu->setAccessibleName(QString::fromUtf8(text::get(text::Id::InfoTermsName, true)));
+    Memoeng->setAccessibleName(QString::fromUtf8(text::get(text::Id::InfoTermsName, false)));
 
-    OKBtn = makeButton("OKBtn", QStringLiteral("OK"), QStringLiteral(":/dialogs/ok.png"),
+    OKBtn = makeButton("OKBtn", QString::fromUtf8(text::pair(text::Id::Ok).german), QStringLiteral(":/dialogs/ok.png"),
                        QRect(152, 438, 77, 27), mrOk);
     OKBtn->setDefault(true);
     setActiveControl(OKBtn);
@@ -137,12 +100,10 @@ void TFreewareDlg::FormActivate() {
     placeOverMainWindow(this, mainForm());
     Memodeu->hide();
     Memoeng->hide();
-    setWindowTitle(QStringLiteral("Tamorin - Freeware-Info"));
+    setWindowTitle(QString::fromUtf8(text::pair(text::Id::InfoTitle).german));
     const bool german = germanTongue();
-    progname->setText(german ? QStringLiteral("Parzella V2.4 – ein Legespiel")
-                             : QStringLiteral("Parzella V2.4 – a puzzle game"));
-    memberlabel->setText(german ? QStringLiteral("Mitglied im Freundeskreis freier Spieleautoren")
-                                : QStringLiteral("Member of the circle of free game authors"));
+    progname->setText(QString::fromUtf8(text::get(text::Id::InfoProgram, german)));
+    memberlabel->setText(QString::fromUtf8(text::get(text::Id::InfoMember, german)));
     (german ? Memodeu : Memoeng)->show();
 }
 

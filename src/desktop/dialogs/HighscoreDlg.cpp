@@ -5,7 +5,7 @@
 #include "Placement.h"
 #include "ScoreTable.h"
 #include "core/game/Frontend.h"
-#include "core/game/Tongue.h"
+#include "core/text/Texts.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -33,7 +33,7 @@ THighscoreDlg::THighscoreDlg(QWidget* mainForm, IniStore& ini) : GameDialog(main
     makeBevel(QRect(8, 240, 109, 85));
     makeBevel(QRect(124, 286, 40, 40));
     makeIcon(QRect(128, 290, 32, 32))->setObjectName(QStringLiteral("Image2"));
-    OKBtn = makeButton("OKBtn", QStringLiteral("OK"), QStringLiteral(":/dialogs/ok.png"),
+    OKBtn = makeButton("OKBtn", QString::fromUtf8(text::pair(text::Id::Ok).german), QStringLiteral(":/dialogs/ok.png"),
                        QRect(276, 300, 77, 27), mrOk);
     OKBtn->setDefault(true);
     setTabOrder(ClearBox, OKBtn);
@@ -127,17 +127,11 @@ void THighscoreDlg::okClick() {
 
 void THighscoreDlg::FormActivate() {
     placeOverMainWindow(this, mainForm());
-    if (germanTongue()) {
-        setWindowTitle(QStringLiteral("Parzella - Bestenliste"));
-        ClearBox->setText(QStringLiteral("Alle Einträge löschen."));
-        Scores->setAccessibleName(QStringLiteral("Die zehn besten Ergebnisse"));
-        Edit1->setAccessibleName(QStringLiteral("Dein Name"));
-    } else {
-        setWindowTitle(QStringLiteral("Parzella - Highscore"));
-        ClearBox->setText(QStringLiteral("Clear all entries."));
-        Scores->setAccessibleName(QStringLiteral("The ten best scores"));
-        Edit1->setAccessibleName(QStringLiteral("Your name"));
-    }
+    const auto say = [](text::Id id) { return QString::fromUtf8(text::get(id)); };
+    setWindowTitle(say(text::Id::ScoresTitle));
+    ClearBox->setText(say(text::Id::ScoresClear));
+    Scores->setAccessibleName(say(text::Id::ScoresListName));
+    Edit1->setAccessibleName(say(text::Id::ScoresNameName));
 }
 
 } // namespace parzella

@@ -14,7 +14,7 @@ namespace parzella {
 TMessageDlg::TMessageDlg(QWidget* mainForm, const QRect& labelBounds, bool bold, bool sizedToText,
                          text::Id message)
     : GameDialog(mainForm, 261, 103), message_(message), sizedToText_(sizedToText) {
-    setWindowTitle(QStringLiteral("Parzella"));
+    setWindowTitle(QString::fromUtf8(text::pair(text::Id::DialogTitle).german));
     makeBevel(QRect(8, 8, 245, 49));
     makeIcon(QRect(16, 16, 32, 32));
     Label1 = new QLabel(this);

@@ -1,6 +1,6 @@
 #include "ScoreTable.h"
 
-#include "core/game/Tongue.h"
+#include "core/text/Texts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -181,14 +181,13 @@ QLabel* ScoreTable::cell(int row, int column) const {
 }
 
 QString ScoreTable::header(int column) {
-    const bool german = germanTongue();
     switch (column) {
     case 0:
-        return german ? QStringLiteral("Platz") : QStringLiteral("Rank");
+        return QString::fromUtf8(text::get(text::Id::RankHeader));
     case 1:
-        return QStringLiteral("Name");
+        return QString::fromUtf8(text::get(text::Id::NameHeader));
     default:
-        return german ? QStringLiteral("Punkte") : QStringLiteral("Score");
+        return QString::fromUtf8(text::get(text::Id::ScoreWord));
     }
 }
 

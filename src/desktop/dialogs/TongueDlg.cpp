@@ -3,6 +3,7 @@
 #include "Placement.h"
 #include "core/game/Frontend.h"
 #include "core/game/Tongue.h"
+#include "core/text/Texts.h"
 
 #include <QPushButton>
 
@@ -10,12 +11,12 @@ namespace parzella {
 
 TTongueDlg::TTongueDlg(QWidget* mainForm) : GameDialog(mainForm, 320, 91) {
     setObjectName(QStringLiteral("TongueDlg"));
-    setWindowTitle(QStringLiteral("Parzella V2.4"));
+    setWindowTitle(QString::fromUtf8(text::pair(text::Id::TongueTitle).german));
     makeBevel(QRect(8, 8, 305, 77));
     makeIcon(QRect(28, 28, 37, 37));
-    EnglishBtn = makeButton("EnglishBtn", QStringLiteral("I speak english."),
+    EnglishBtn = makeButton("EnglishBtn", QString::fromUtf8(text::get(text::Id::SpeakTongue, false)),
                             QStringLiteral(":/dialogs/flags-en.png"), QRect(84, 16, 221, 27), mrNone);
-    GermanBtn = makeButton("GermanBtn", QStringLiteral("Ich spreche deutsch."),
+    GermanBtn = makeButton("GermanBtn", QString::fromUtf8(text::get(text::Id::SpeakTongue, true)),
                            QStringLiteral(":/dialogs/flags-de.png"), QRect(84, 48, 221, 27), mrNone);
     connect(EnglishBtn, &QPushButton::clicked, this, [this] {
         EnglishBtnClick();

@@ -1,0 +1,39 @@
+// The page's texts.js, written from the game's table of texts while the site is put together: it
+// parses, both languages carry every text the page and its script ask for, and quotes, line breaks
+// and umlauts come through unchanged. Run with node: node texts_check.js <site folder>.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const assert = require('assert');
+
+const site = process.argv[2];
+const texts = new Function(fs.readFileSync(path.join(site, 'texts.js'), 'utf8') + '\nreturn ParzellaTexts;')();
+const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+
+// The names the page looks up: its data-hint and data-text attributes, and those its script asks
+// for by name (the message dialogs, the buttons' captions, the score line, the pause text...).
+const wanted = new Set(['score', 'pause', 'banner', 'yes', 'no', 'ok', 'ended',
+                        'giveUpQ', 'endGameQ', 'nextLevel', 'gameOver']);
+for (const m of page.matchAll(/data-(?:hint|text)="([A-Za-z]+)"/g)) wanted.add(m[1]);
+
+for (const lang of ['de', 'en']) {
+  for (const name of wanted) {
+    assert.strictEqual(typeof texts[lang][name], 'string', `${lang}.${name} is missing`);
+    assert.ok(texts[lang][name].length > 0, `${lang}.${name} is empty`);
+  }
+}
+assert.deepStrictEqual(Object.keys(texts.de).sort(), Object.keys(texts.en).sort());
+
+// Texts that show the writing of the file: quotes, line breaks, umlauts and the score's holes.
+assert.strictEqual(texts.en.ended, 'Goodbye! "New game" starts the next round.');
+assert.strictEqual(texts.de.ended, 'Auf Wiedersehen! „Neues Spiel“ beginnt die nächste Runde.');
+assert.ok(texts.de.terms.startsWith('Nutzungsbedingungen\n\nParzella ist Freeware.'));
+assert.ok(texts.de.terms.includes('\n\nÜber Anregungen'));
+assert.strictEqual(texts.de.score, '  Punkte: {score}     Stufe: {level}');
+assert.strictEqual(texts.en.score, '  Score: {score}     Level: {level}');
+// The language buttons read in their own language, whichever is chosen.
+for (const lang of ['de', 'en']) {
+  assert.strictEqual(texts[lang].speakGerman, 'Ich spreche deutsch.');
+  assert.strictEqual(texts[lang].speakEnglish, 'I speak english.');
+}
+console.log(`texts.js: ${wanted.size} texts in both languages`);

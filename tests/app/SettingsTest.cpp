@@ -381,6 +381,17 @@ private slots:
         QCOMPARE(ini.ReadString("common", "player1", ""), std::string("12,Ann"));
     }
 
+    void aLastLineCutAfterABackslashKeepsTheNextWrite() {
+        // The file ends in a backslash without a line end; written back as it stood, that backslash
+        // would carry the next value onto its line and the value would be lost.
+        writeFile("[common]\nplayer0=15,Bob\ntop=5\\");
+        SettingsStore ini(path());
+        ini.WriteInteger("common", "back", 3);
+        QCOMPARE(ini.ReadInteger("common", "back", 0), 3);
+        QCOMPARE(ini.ReadInteger("common", "top", 0), 5);
+        QCOMPARE(ini.ReadString("common", "player0", ""), std::string("15,Bob"));
+    }
+
     void aKillDuringAWriteLeavesTheOldListOrTheNewOneWhole() {
         // A writer saves the list (one value set per round) over and over; it is killed at random
         // moments. After every kill the file parses cleanly and all eleven list values and "back"

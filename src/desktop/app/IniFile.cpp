@@ -221,6 +221,14 @@ bool unescapedList(QByteArrayView str, QString& text, QStringList& list) {
     return isList;
 }
 
+// A backslash that escapes nothing: only the file's very end leaves one at a line's end.
+bool endsInALoneBackslash(QByteArrayView raw) {
+    qsizetype n = 0;
+    while (n < raw.size() && raw[raw.size() - 1 - n] == '\\')
+        ++n;
+    return n % 2 == 1;
+}
+
 // A text as Qt stores it: "@@..." is a text beginning with @, "@String(...)" a text, any other
 // "@Type(...)" a value of another type.
 std::optional<QString> textOf(const QString& s) {
@@ -275,10 +283,13 @@ IniFile IniFile::parse(QByteArrayView bytes, bool complete) {
             continue;
         }
         QByteArray raw = bytes.sliced(eq + 1, start + len - eq - 1).trimmed().toByteArray();
-        if (raw.contains('\n') || raw.contains('\r') || raw.contains('\0') || opensAQuote(raw) || !isUtf8(raw)) {
+        if (raw.contains('\n') || raw.contains('\r') || raw.contains('\0') || opensAQuote(raw) || !isUtf8(raw) ||
+            endsInALoneBackslash(raw)) {
             // A quote left open runs over the following lines or to the end, and NUL bytes or bytes
             // that are not UTF-8 stand in no file the game writes: such a value is damaged, read as
-            // far as it goes and written back in the file's own form, so the new file is whole.
+            // far as it goes and written back in the file's own form, so the new file is whole. So
+            // is a last line cut after a backslash: written back as it stands, the backslash would
+            // join the next value to it.
             // The value is read as it stands and written back on one line.
             file.damaged_ = true;
             const auto text = unescapedValue(raw);

@@ -16,6 +16,7 @@ import sys
 import tempfile
 import time
 import unittest
+import wave
 
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
@@ -86,8 +87,9 @@ class BrowserSuite(unittest.TestCase):
         cls.profile = tempfile.TemporaryDirectory()
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
+        # No autoplay switch: sound starts only as a player's press or key lets it start.
         for a in ("--headless=new", "--no-sandbox", "--window-size=800,700", "--disable-gpu",
-                  "--autoplay-policy=no-user-gesture-required", f"--user-data-dir={cls.profile.name}"):
+                  f"--user-data-dir={cls.profile.name}"):
             options.add_argument(a)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         cls.d = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
@@ -201,6 +203,75 @@ class BrowserSuite(unittest.TestCase):
     def level_tile(self, level=1):
         return self.sheet("cells", 20 + 20 * ((level - 1) % 14), 0, 20, 20)
 
+    # ---- touch ----
+    def phone(self):
+        """From now on the tab is a phone 360 CSS pixels wide at three device pixels each, with a touch
+        screen; the next load lays the page out for it."""
+        self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 360, "height": 640, "deviceScaleFactor": 3, "mobile": True})
+        self.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.addCleanup(self.d.execute_cdp_cmd, "Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.addCleanup(self.d.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+
+    def touch(self, kind, points):
+        """One touch event from the touch screen itself (DevTools' Input domain), at CSS pixels of the
+        viewport, fractions kept."""
+        self.d.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)]})
+
+    def tap(self, x, y, hold=0.0):
+        self.touch("touchStart", [(x, y)])
+        if hold:
+            time.sleep(hold)
+        self.touch("touchEnd", [])
+        self.idle()
+
+    def field_at(self, fx, fy):
+        """The point on the screen of field pixel (fx, fy), which may be a fraction, however the field is
+        scaled and the page zoomed (touches are given in the zoomed view's pixels)."""
+        r = self.js("const r = document.getElementById('box').getBoundingClientRect(); const v = visualViewport;"
+                    " return [r.left, r.top, r.width, r.height, v.offsetLeft, v.offsetTop, v.scale]")
+        left, top, width, height, vx, vy, zoom = r
+        return (left + fx * width / 520 - vx) * zoom, (top + fy * height / 360 - vy) * zoom
+
+    def tap_cell(self, c, r, hold=0.0):
+        self.tap(*self.field_at(20 * c + 10, 20 * r + 30), hold=hold)
+
+    def tap_element(self, element_id):
+        r = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                    " return [r.left + r.width / 2, r.top + r.height / 2]", element_id)
+        self.tap(*r)
+
+    def refusing_cell(self):
+        """A corner cell where the piece in hand hangs over the board's edge."""
+        stones = piece_cells(self.model()["piece"])
+        return (1, 1) if any(x < 0 or y < 0 for x, y in stones) else (20, 15)
+
+    # ---- sound ----
+    def audio(self):
+        return self.js("return parzellaTest.audio()")
+
+    def wait_recording(self):
+        self.wait_for(lambda: self.audio()["state"] == "running" and self.audio()["recording"], "the recorder")
+
+    def heard(self, start, seconds):
+        """What the page's audio context rendered from frame start on, for that many seconds."""
+        rate = self.audio()["rate"]
+        return self.d.execute_async_script(
+            "parzellaTest.heard(arguments[0], arguments[1]).then(arguments[2])", start, start + int(seconds * rate))
+
+    def cue_file(self, name):
+        """A cue file of the site, measured by the same yardstick as the recording."""
+        with wave.open(os.path.join(SITE, "sounds", f"{name}.wav")) as w:
+            self.assertEqual((w.getnchannels(), w.getsampwidth()), (1, 1))
+            samples = [(v - 128) / 128 for v in w.readframes(w.getnframes())]
+            return self.js("return parzellaTest.measure(arguments[0], arguments[1])", samples, w.getframerate())
+
+    def last_cue(self, n):
+        frames = self.js("return parzellaTest.cueFrames()")
+        self.assertTrue(frames and frames[-1]["n"] == n, f"cue {n} expected, the cues were {frames}")
+        return frames[-1]["frame"]
+
     # ---- the cases ----
     def test_first_screen_equals_the_desktops_first_canvas(self):
         # The desktop build draws its first canvas for the same seed (tests/web/first_canvas.cpp);
@@ -260,14 +331,14 @@ class BrowserSuite(unittest.TestCase):
         # The clock's bar may have moved meanwhile; the board and the preview have not.
         self.assertEqual(self.pixels(0, 40, 520, 320), pix[520 * 4 * 40:])
 
-    def asymmetric_piece(self):
+    def asymmetric_piece(self, press=None):
         """Places pieces until one is dealt that every turn changes."""
         for c in range(2, 20, 3):
             for r in (2, 5, 8, 11, 14):
                 stones = piece_cells(self.model()["piece"])
                 if all({f(x, y) for x, y in stones} != stones for f in TURNS.values()):
                     return
-                self.press_cell(c, r)
+                (press or self.press_cell)(c, r)
         self.fail("no asymmetric piece dealt")
 
     def test_each_turn_key_button_and_right_press(self):
@@ -489,6 +560,169 @@ class BrowserSuite(unittest.TestCase):
         self.click("NewBtn")
         m = self.model()
         self.assertEqual((m["state"], m["score"], m["timeLeft"]), (RUNNING, 0, 1810))
+
+    # ---- touch ----
+    def test_tap_and_long_press_drop_the_piece_once(self):
+        # The board takes a tap as a left press, and only once: no mouse press emulated after the touch,
+        # no second drop when the finger rests, no menu. A second drop on the same cell would be refused
+        # (a cue of its own) or land elsewhere (more stones).
+        self.start()
+        tile = self.level_tile()
+        covered = 0
+        for name, (c, r), hold in (("tap", (10, 8), 0.0), ("long press", (4, 4), 0.8)):
+            with self.subTest(name):
+                stones = piece_cells(self.model()["piece"])
+                cues = len(self.cues())
+                self.tap_cell(c, r, hold=hold)
+                time.sleep(0.3)  # room for a late second press
+                self.idle()
+                m = self.model()
+                for (x, y) in stones:
+                    self.assertEqual(m["board"][r + y - 1][c + x - 1], "X", f"stone at {(x, y)}")
+                    self.assertEqual(self.pixels(20 * (c + x), 20 * (r + y) + 20, 20, 20), tile, f"stone at {(x, y)}")
+                covered += len(stones)
+                self.assertEqual(sum(row.count("X") for row in m["board"]), covered, "\n".join(m["board"]))
+                self.assertEqual(m["score"], covered)
+                self.assertEqual(self.cues()[cues:], [CUE_PLACE])
+                self.assertIsNone(self.dialog())
+
+    def test_tap_on_a_field_button_turns_the_piece(self):
+        self.phone()
+        self.start()
+        self.asymmetric_piece(press=self.tap_cell)
+        board = self.model()["board"]
+        for button, turn in (("leftBtn", "anticlockwise"), ("rightBtn", "clockwise"),
+                             ("horizBtn", "mirror left-right"), ("vertbtn", "mirror top-bottom")):
+            with self.subTest(button):
+                before = piece_cells(self.model()["piece"])
+                cues = len(self.cues())
+                self.tap_element(button)
+                self.assertEqual(piece_cells(self.model()["piece"]), {TURNS[turn](x, y) for x, y in before})
+                self.assertEqual(self.cues()[cues:], [CUE_TURN])
+        self.assertEqual(self.model()["board"], board, "a tap on a button reached the board")
+
+    def test_tap_on_a_phone_lands_in_the_cell_it_lies_in(self):
+        # 360 CSS pixels show the field's 520 at a scale of 9/13. The first point lies 0.2 field pixels
+        # before the corner of cell (10, 8) and (11, 9): rounding, or a point not scaled back, lands
+        # elsewhere. The second lies just inside the corner of a cell.
+        self.phone()
+        self.start()
+        r = self.js("return document.getElementById('box').getBoundingClientRect().width")
+        self.assertAlmostEqual(r, 360, delta=0.01, msg="the field does not fit the phone's width")
+        covered = set()
+        for (fx, fy), cell in (((219.8, 199.8), (10, 8)), ((60.2, 280.2), (3, 13))):
+            with self.subTest(point=(fx, fy)):
+                stones = piece_cells(self.model()["piece"])
+                self.tap(*self.field_at(fx, fy))
+                board = self.model()["board"]
+                covered |= {(cell[0] + x, cell[1] + y) for x, y in stones}
+                shown = {(c, r) for r in range(1, 16) for c in range(1, 21) if board[r - 1][c - 1] == "X"}
+                self.assertEqual(shown, covered, "\n".join(board))
+
+    def test_gestures_over_the_field_move_and_zoom_nothing(self):
+        # On a phone the field keeps a finger's gestures to itself: two fingers spread over it zoom
+        # nothing, and a finger swept over it stays the page's (the browser cancels a pointer it takes
+        # for scrolling; the field's own moves are no gesture of the game's). Below the window the same
+        # spread does zoom, which shows the gesture is real.
+        self.phone()
+        self.start()
+        view = lambda: self.js("return [visualViewport.scale, visualViewport.offsetLeft, visualViewport.offsetTop]")
+        self.js("window.cancelled = 0; document.addEventListener('pointercancel', () => { cancelled += 1; }, true);")
+
+        def spread(x, y):
+            self.touch("touchStart", [(x - 30, y), (x + 30, y)])
+            for i in range(1, 6):
+                self.touch("touchMove", [(x - 30 - 16 * i, y), (x + 30 + 16 * i, y)])
+            self.touch("touchEnd", [])
+
+        x, y = self.field_at(260, 200)
+        cues = len(self.cues())
+        spread(x, y)
+        self.idle()
+        self.assertEqual(len(self.cues()) - cues, 1, "more than the first finger dropped")
+        self.touch("touchStart", [(x, y)])
+        for i in range(1, 6):
+            self.touch("touchMove", [(x + 16 * i, y + 24 * i)])
+        self.touch("touchEnd", [])
+        time.sleep(0.3)
+        self.assertEqual(view(), [1, 0, 0], "a gesture over the field zoomed or scrolled the page")
+        self.assertEqual(self.js("return cancelled"), 0, "the browser took a finger over the field for a gesture")
+        spread(180, self.js("return document.getElementById('window').getBoundingClientRect().bottom") + 20)
+        self.wait_for(lambda: view()[0] > 1.5, "a zoom by two fingers below the window")
+        self.idle()
+
+    # ---- sound ----
+    def test_sound_starts_with_the_first_press_and_plays_its_cue(self):
+        # Browsers let sound start only with a player's press or key: the page makes its one audio
+        # context then, and that press's own cue is heard.
+        for name in ("mouse press", "tap"):
+            with self.subTest(name):
+                self.start()
+                self.assertEqual(self.audio()["made"], 0, "an audio context before the first press")
+                c, r = self.refusing_cell()
+                (self.press_cell if name == "mouse press" else self.tap_cell)(c, r)
+                start = self.last_cue(CUE_REFUSE)
+                self.assertEqual(self.audio()["made"], 1)
+                self.wait_recording()
+                self.assertTrue(self.heard(start, 0.6)["sounds"], "the first press's cue was not heard")
+                self.key(Keys.F6)
+                self.assertEqual(self.audio()["made"], 1, "a second audio context")
+
+    def test_each_cue_sounds_for_its_length_at_its_pitch(self):
+        self.start()
+        self.press_field(5, 5)  # the margin: a press that plays nothing, but lets sound start
+        self.wait_recording()
+        c, r = self.refusing_cell()
+        for name, cue, do in (("refuse", CUE_REFUSE, lambda: self.press_cell(c, r)),
+                              ("place", CUE_PLACE, lambda: self.press_cell(10, 8)),
+                              ("turn", CUE_TURN, lambda: self.key(Keys.F6))):
+            with self.subTest(name):
+                want = self.cue_file(name)
+                do()
+                start = self.last_cue(cue)
+                got = self.heard(start, want["to"] + 0.3)
+                self.assertTrue(got["sounds"], f"silence, peak {got.get('peak')}")
+                self.assertLess(got["from"] - want["from"], 0.03, "the cue started late")
+                self.assertAlmostEqual(got["dominant"], want["dominant"], delta=20)
+                self.assertAlmostEqual(got["length"], want["length"], delta=0.01)
+
+    def test_a_newer_cue_cuts_off_the_last(self):
+        # A refusal (0.4 s) and at once a turn (0.07 s): from the turn on only the turn sounds, and the
+        # sound ends with it.
+        self.start()
+        self.press_field(5, 5)
+        self.wait_recording()
+        refuse, turn = self.cue_file("refuse"), self.cue_file("turn")
+        c, r = self.refusing_cell()
+        rect = self.canvas().rect
+        ActionChains(self.d).move_to_element_with_offset(
+            self.canvas(), int(20 * c + 10 - rect["width"] // 2), int(20 * r + 30 - rect["height"] // 2)) \
+            .click().send_keys(Keys.F6).perform()
+        self.idle()
+        frames = self.js("return parzellaTest.cueFrames()")[-2:]
+        self.assertEqual([f["n"] for f in frames], [CUE_REFUSE, CUE_TURN])
+        rate = self.audio()["rate"]
+        gap = (frames[1]["frame"] - frames[0]["frame"]) / rate
+        self.assertLess(gap, refuse["to"] - 0.15, "the turn came too late to cut the refusal off")
+        whole = self.heard(frames[0]["frame"], 0.8)
+        self.assertAlmostEqual(whole["to"], gap + turn["to"], delta=0.02,
+                               msg="the sound did not end with the turn")
+        after = self.heard(frames[1]["frame"], 0.3)
+        self.assertAlmostEqual(after["dominant"], turn["dominant"], delta=20)
+
+    def test_sound_off_is_silent(self):
+        self.start()
+        self.asymmetric_piece()
+        self.key("m")
+        self.assertEqual(self.d.find_element(By.ID, "soundbtn").get_attribute("aria-pressed"), "false")
+        self.wait_recording()
+        start = self.audio()["now"]
+        before = piece_cells(self.model()["piece"])
+        self.press_cell(*self.refusing_cell())
+        self.key(Keys.F6)
+        self.assertNotEqual(piece_cells(self.model()["piece"]), before, "the turn did not happen")
+        got = self.heard(start, 0.8)
+        self.assertFalse(got["sounds"], f"sound off, yet heard {got}")
 
     def test_offline_reload(self):
         self.load()

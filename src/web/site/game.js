@@ -78,20 +78,32 @@
   }
 
   // ---- sound: Web Audio, made at the first press or key ----
+  // The cues are fetched and decoded once the first frame is up, before any press: the context
+  // itself may only start with a press or key (the browsers' rule), and the press that makes it
+  // plays its own cue at once. Buffers decoded by an offline context play in any context.
   let audio = null;
   const buffers = [];
   let playing = null;
 
-  function ensureAudio() {
-    if (audio || !window.AudioContext) return;
-    audio = new AudioContext();
+  function loadCues() {
+    if (!window.OfflineAudioContext) return;
+    const decoder = new OfflineAudioContext(1, 1, 44100);
     CueFiles.forEach((name, i) => {
       fetch(`sounds/${name}.wav`)
         .then(r => r.arrayBuffer())
-        .then(bytes => audio.decodeAudioData(bytes))
+        .then(bytes => decoder.decodeAudioData(bytes))
         .then(buffer => { buffers[i + 1] = buffer; })
         .catch(() => {});
     });
+  }
+
+  // Called by every press, tap and key. A touch's pointerdown is not yet a gesture the browser lets
+  // start sound, so a context made there may begin suspended; the tap's own click resumes it, and
+  // the cue started meanwhile plays from its beginning.
+  function ensureAudio() {
+    if (!window.AudioContext) return;
+    if (!audio) audio = new AudioContext();
+    if (audio.state === 'suspended') audio.resume().catch(() => {});
   }
 
   function cue(n) {
@@ -117,6 +129,7 @@
     if (!firstFrame) {
       firstFrame = true;
       if (hook) hook.firstFrame();
+      loadCues();
       // The offline copy is made after the first frame: its fetches would hold up the module's and
       // the art's.
       if ('serviceWorker' in navigator && location.protocol !== 'file:') {
@@ -240,17 +253,25 @@
     return [Math.floor((e.clientX - r.left) * 520 / r.width), Math.floor((e.clientY - r.top) * 360 / r.height)];
   }
 
+  // A tap is a left press. Only the first finger on the screen drops: the second one of a pinch
+  // does nothing (the field takes no zoom or scroll gesture: touch-action none in the style). The
+  // press's default is taken away, so the browser sends no mouse press after the tap's.
   canvas.addEventListener('pointerdown', e => {
     ensureAudio();
     if (e.pointerType === 'mouse' && e.button > 2) return;
+    if (!e.isPrimary) {
+      e.preventDefault();
+      return;
+    }
     const [x, y] = fieldPoint(e);
     const button = e.pointerType === 'mouse' ? e.button : 0;
     const mods = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
     enqueue('web_press', [button, mods, x, y]);
     e.preventDefault();
   });
-  canvas.addEventListener('click', () => enqueue('web_command', [Command.PauseText]));
-  $('Pausentext').addEventListener('click', () => enqueue('web_command', [Command.PauseText]));
+  const pauseText = () => { ensureAudio(); enqueue('web_command', [Command.PauseText]); };
+  canvas.addEventListener('click', pauseText);
+  $('Pausentext').addEventListener('click', pauseText);
   $('field').addEventListener('contextmenu', e => e.preventDefault());
   canvas.addEventListener('pointermove', e => {
     if (!canvas.classList.contains('landing') || e.pointerType !== 'mouse') return;

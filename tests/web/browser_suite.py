@@ -654,13 +654,24 @@ class BrowserSuite(unittest.TestCase):
     # ---- sound ----
     def test_sound_starts_with_the_first_press_and_plays_its_cue(self):
         # Browsers let sound start only with a player's press or key: the page makes its one audio
-        # context then, and that press's own cue is heard.
-        for name in ("mouse press", "tap"):
+        # context then, and that press's own cue is heard. A touch's pointerdown does not count yet
+        # as such a gesture: when a tap is the page's very first (here the greeting is closed by the
+        # page's script, not by a press), the context it makes starts suspended and the tap's end
+        # must start it.
+        for name, tap, first in (("mouse press", False, False), ("tap", True, False),
+                                 ("tap as the page's first gesture", True, True)):
             with self.subTest(name):
-                self.start()
+                if first:
+                    self.load()
+                    self.wait_dialog("freeware")
+                    self.js("document.getElementById('freeware').close('1')")
+                    self.wait_for(lambda: self.dialog() is None and self.model()["state"] == RUNNING, "running game")
+                    self.assertFalse(self.js("return navigator.userActivation.hasBeenActive"))
+                else:
+                    self.start()
                 self.assertEqual(self.audio()["made"], 0, "an audio context before the first press")
                 c, r = self.refusing_cell()
-                (self.press_cell if name == "mouse press" else self.tap_cell)(c, r)
+                (self.tap_cell if tap else self.press_cell)(c, r)
                 start = self.last_cue(CUE_REFUSE)
                 self.assertEqual(self.audio()["made"], 1)
                 self.wait_recording()

@@ -227,12 +227,11 @@ class BrowserSuite(unittest.TestCase):
         self.idle()
 
     def field_at(self, fx, fy):
-        """The point on the screen of field pixel (fx, fy), which may be a fraction, however the field is
-        scaled and the page zoomed (touches are given in the zoomed view's pixels)."""
-        r = self.js("const r = document.getElementById('box').getBoundingClientRect(); const v = visualViewport;"
-                    " return [r.left, r.top, r.width, r.height, v.offsetLeft, v.offsetTop, v.scale]")
-        left, top, width, height, vx, vy, zoom = r
-        return (left + fx * width / 520 - vx) * zoom, (top + fy * height / 360 - vy) * zoom
+        """The viewport point of field pixel (fx, fy), which may be a fraction, however the field is
+        scaled (the page itself not zoomed)."""
+        r = self.js("const r = document.getElementById('box').getBoundingClientRect();"
+                    " return [r.left, r.top, r.width, r.height]")
+        return r[0] + fx * r[2] / 520, r[1] + fy * r[3] / 360
 
     def tap_cell(self, c, r, hold=0.0):
         self.tap(*self.field_at(20 * c + 10, 20 * r + 30), hold=hold)
@@ -564,8 +563,8 @@ class BrowserSuite(unittest.TestCase):
     # ---- touch ----
     def test_tap_and_long_press_drop_the_piece_once(self):
         # The board takes a tap as a left press, and only once: no mouse press emulated after the touch,
-        # no second drop when the finger rests, no menu. A second drop on the same cell would be refused
-        # (a cue of its own) or land elsewhere (more stones).
+        # no second drop when the finger rests. A second drop on the same cell would be refused (a cue
+        # of its own) or land elsewhere (more stones).
         self.start()
         tile = self.level_tile()
         covered = 0
@@ -727,6 +726,7 @@ class BrowserSuite(unittest.TestCase):
         self.key("m")
         self.assertEqual(self.d.find_element(By.ID, "soundbtn").get_attribute("aria-pressed"), "false")
         self.wait_recording()
+        time.sleep(0.2)  # a cue started before the switch plays to its end
         start = self.audio()["now"]
         before = piece_cells(self.model()["piece"])
         self.press_cell(*self.refusing_cell())

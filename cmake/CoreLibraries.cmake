@@ -20,8 +20,8 @@ add_library(parzella_control STATIC ${PARZELLA_CONTROL_SOURCES})
 target_link_libraries(parzella_control PUBLIC parzella_game)
 set_target_properties(parzella_control PROPERTIES AUTOMOC OFF)
 
-# Every text the game shows, in German and English.
+# Every text the game shows, in German and English, and the error box's message for a failure.
 file(GLOB PARZELLA_TEXT_SOURCES CONFIGURE_DEPENDS ${PARZELLA_ROOT}/src/core/text/*.cpp ${PARZELLA_ROOT}/src/core/text/*.h)
 add_library(parzella_text STATIC ${PARZELLA_TEXT_SOURCES})
-target_link_libraries(parzella_text PUBLIC parzella_game)
+target_link_libraries(parzella_text PUBLIC parzella_game parzella_records)
 set_target_properties(parzella_text PROPERTIES AUTOMOC OFF)

@@ -1,5 +1,7 @@
 #include "BrowserStore.h"
 
+#include "core/text/Texts.h"
+
 #include <cstdlib>
 #include <emscripten.h>
 
@@ -105,8 +107,8 @@ void BrowserStore::WriteStrings(const std::string& section, const Values& values
     const int refused = store_write(namePtrs.data(), textPtrs.data(), static_cast<int>(values.size()));
     if (refused >= 0) {
         const auto& [key, text] = values[static_cast<std::size_t>(refused)];
-        throw SettingsWriteError("Cannot write the value \"" + itemName(section, key) + "=" + text +
-                                 "\" to the browser's storage of this page");
+        throw SettingsWriteError(
+            text::filled(text::get(text::Id::CannotWriteBrowser), {itemName(section, key), text}));
     }
 }
 
@@ -114,7 +116,7 @@ void BrowserStore::DeleteValue(const std::string& section, const std::string& ke
     const std::string name = itemName(section, key);
     const char* ptr = name.c_str();
     if (store_write(&ptr, nullptr, 1) >= 0)
-        throw SettingsWriteError("Cannot delete the value \"" + name + "\" from the browser's storage of this page");
+        throw SettingsWriteError(text::filled(text::get(text::Id::CannotDeleteBrowser), {name}));
 }
 
 void BrowserStore::beginUpdate() {

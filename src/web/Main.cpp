@@ -2,6 +2,8 @@
 // for each to finish: a command may sleep between effect frames or wait for a dialog, and a second
 // call into the module meanwhile would run on the sleeping one's stack.
 #include "WebGame.h"
+#include "core/text/ErrorMessage.h"
+#include "core/text/Texts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -26,9 +28,9 @@ template <typename F> void guarded(F f) {
     try {
         f();
     } catch (const std::exception& e) {
-        page_fault(e.what());
+        page_fault(text::errorMessage(e).c_str());
     } catch (...) {
-        page_fault("Unknown error");
+        page_fault(text::get(text::Id::UnexpectedError));
     }
 }
 

@@ -5,7 +5,7 @@
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 file(GLOB page_files ${PAGE}/*)
-list(FILTER page_files EXCLUDE REGEX "(sw\\.js|index\\.html)$")
+list(FILTER page_files EXCLUDE REGEX "(sw\\.js|index\\.html|manifest\\.webmanifest)$")
 file(COPY ${page_files} ${MODULE}/parzella.js ${MODULE}/parzella.wasm ${TEXTS} DESTINATION ${SITE})
 # The addresses and the maker shown by the page are build settings, as on the desktop.
 file(READ ${PAGE}/index.html page)
@@ -13,6 +13,17 @@ foreach(v PARZELLA_HOMEPAGE PARZELLA_MAIL PARZELLA_MAKER_NAME PARZELLA_MAKER_STR
   string(REPLACE "@${v}@" "${${v}}" page "${page}")
 endforeach()
 file(WRITE ${SITE}/index.html "${page}")
+# The manifest's description comes from the written texts, in German as every start is.
+string(CONCAT read_description
+  "const fs = require('fs'); "
+  "const texts = new Function(fs.readFileSync(process.argv[1], 'utf8') + '\\nreturn ParzellaTexts;')(); "
+  "process.stdout.write(JSON.stringify(texts.de.description));")
+execute_process(COMMAND node -e "${read_description}" ${TEXTS}
+  OUTPUT_VARIABLE PARZELLA_DESCRIPTION RESULT_VARIABLE described)
+if(NOT described EQUAL 0 OR PARZELLA_DESCRIPTION STREQUAL "")
+  message(FATAL_ERROR "The manifest's description could not be read from ${TEXTS}")
+endif()
+configure_file(${PAGE}/manifest.webmanifest ${SITE}/manifest.webmanifest @ONLY)
 foreach(dir art sounds dialogs buttons)
   file(COPY ${ROOT}/resources/${dir} DESTINATION ${SITE})
 endforeach()

@@ -1,6 +1,7 @@
 #include "WebGame.h"
 
 #include "core/game/Tongue.h"
+#include "core/text/ErrorMessage.h"
 
 #include <algorithm>
 #include <emscripten.h>
@@ -346,7 +347,7 @@ void WebGame::highscoreShowModal(int score, int mode) {
     try {
         showHighscores(score, mode);
     } catch (const std::exception& e) {
-        page_error(e.what());
+        page_error(text::errorMessage(e).c_str());
     }
     if (timerOn_)
         runTimer(true);

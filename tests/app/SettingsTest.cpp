@@ -3,6 +3,7 @@
 #include "desktop/app/IniFile.h"
 #include "desktop/app/SettingsStore.h"
 #include "desktop/app/WindowPlacement.h"
+#include "core/game/Tongue.h"
 
 #include <QFile>
 #include <QProcess>
@@ -12,6 +13,8 @@
 #include <QThread>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -353,6 +356,64 @@ private slots:
             QVERIFY2(msg.contains(QStringLiteral("back")), qPrintable(msg));
             QVERIFY2(msg.contains(QStringLiteral("3")), qPrintable(msg));
         }
+    }
+
+    void refusedWritesSayWhyInTheChosenLanguage_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("message"); // %1 the file
+        const QString writeDe = QString::fromUtf8(
+            "Der Wert \"common/player\" = \"Ann\" lässt sich nicht in die Einstellungsdatei %1 schreiben");
+        const QString writeEn =
+            QStringLiteral("Cannot write the value \"common/player\" = \"Ann\" to the settings file %1");
+        const QString keptDe =
+            QString::fromUtf8(" (die beschädigte Datei ließ sich nicht als %1.damaged aufbewahren)");
+        const QString keptEn = QStringLiteral(" (the damaged file could not be kept as %1.damaged)");
+        QTest::newRow("FIFO, German")
+            << "fifo" << true << writeDe + QString::fromUtf8(" (keine reguläre Datei)");
+        QTest::newRow("FIFO, English")
+            << "fifo" << false << writeEn + QStringLiteral(" (not a regular file)");
+        // The system's own words stay as the system gives them; ours around them follow the language.
+        QTest::newRow("directory, German")
+            << "dir" << true
+            << writeDe + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(EISDIR)) +
+                   QStringLiteral(")");
+        QTest::newRow("damaged copy blocked, German") << "damaged" << true << writeDe + keptDe;
+        QTest::newRow("damaged copy blocked, English") << "damaged" << false << writeEn + keptEn;
+        QTest::newRow("delete, damaged copy blocked, German")
+            << "delete" << true
+            << QString::fromUtf8(
+                   "Der Wert \"common/sound\" lässt sich nicht aus der Einstellungsdatei %1 löschen") +
+                   keptDe;
+    }
+    void refusedWritesSayWhyInTheChosenLanguage() {
+        QFETCH(QString, kind);
+        QFETCH(bool, german);
+        QFETCH(QString, message);
+        QDir().mkpath(QFileInfo(path()).path());
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+        } else if (kind == QLatin1String("dir")) {
+            QVERIFY(QDir().mkpath(path()));
+        } else {
+            // A damaged file whose old bytes cannot be kept: a folder stands where the copy goes.
+            writeFile("[common]\nsound=0\njunk\nback=3\n");
+            QVERIFY(QDir().mkpath(path() + QStringLiteral(".damaged")));
+        }
+        const std::int32_t before = Tongue;
+        Tongue = german ? 1 : 2;
+        QString msg;
+        try {
+            SettingsStore ini(path());
+            if (kind == QLatin1String("delete"))
+                ini.DeleteValue("common", "sound");
+            else
+                ini.WriteString("common", "player", "Ann");
+        } catch (const SettingsWriteError& e) {
+            msg = QString::fromUtf8(e.what());
+        }
+        Tongue = before;
+        QCOMPARE(msg, message.arg(path()));
     }
 
     void writesReplaceTheFileWhole() {

@@ -2,11 +2,15 @@
 #include "core/text/Texts.h"
 
 #include "core/game/Tongue.h"
+#include "core/records/IniStore.h"
+#include "core/text/ErrorMessage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 namespace parzella::text {
@@ -69,6 +73,55 @@ TEST(Texts, TheChosenLanguageGivesItsText) {
     EXPECT_STREQ(get(Id::NextLevel), "Next level!");
     Tongue = 0; // any value but 1 is English
     EXPECT_STREQ(get(Id::Yes), "Yes");
+    Tongue = before;
+}
+
+TEST(Texts, FilledPutsEachValueInItsPlaceOnce) {
+    struct Case {
+        const char* text;
+        std::initializer_list<std::string_view> values;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\"%1=%2\" in %3", {"sound", "0", "here"}, "\"sound=0\" in here"},
+        {"%2 before %1", {"one", "two"}, "two before one"},
+        // A value is never read again for placeholders: a name may hold "%2" or "%1".
+        {"%1 and %2", {"50%2", "%1"}, "50%2 and %1"},
+        // Too few values: the placeholder stays; a % without a digit stays.
+        {"%1 of %2", {"3"}, "3 of %2"},
+        {"100% (%1)", {"sure"}, "100% (sure)"},
+        {"ends in %", {}, "ends in %"},
+        {"Jürgen %1", {"Weiß"}, "Jürgen Weiß"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(filled(c.text, c.values), c.expected) << c.text;
+}
+
+// The error box's message for each kind of failure follows the language chosen when it is shown.
+TEST(Texts, ErrorMessagesFollowTheChosenLanguage) {
+    const SettingsWriteError refused("Der Wert \"sound=0\" lässt sich nicht speichern");
+    const std::bad_alloc memory;
+    const std::runtime_error other("disk on fire");
+    struct Case {
+        const std::exception& e;
+        int tongue;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // A refused write says what the store said, in the language it was written in.
+        {refused, 2, "Der Wert \"sound=0\" lässt sich nicht speichern"},
+        {memory, 1, "Parzella hat keinen Speicher mehr; der letzte Schritt wurde nicht ausgeführt."},
+        {memory, 2, "Parzella ran out of memory; the last action was not completed."},
+        {other, 1,
+         "Parzella ist auf einen unerwarteten Fehler gestoßen; der letzte Schritt wurde nicht ausgeführt: "
+         "disk on fire"},
+        {other, 2, "Parzella met an unexpected error; the last action was not completed: disk on fire"},
+    };
+    const std::int32_t before = Tongue;
+    for (const Case& c : cases) {
+        Tongue = c.tongue;
+        EXPECT_EQ(errorMessage(c.e), c.expected) << "tongue " << c.tongue;
+    }
     Tongue = before;
 }
 

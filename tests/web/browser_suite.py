@@ -511,15 +511,24 @@ class BrowserSuite(unittest.TestCase):
         self.idle()
         self.assertIn("Stufe:", self.d.find_element(By.ID, "ScoreLabel").text)
 
-    def test_refused_storage_write_shows_the_error_and_play_goes_on(self):
+    def test_refused_storage_write_shows_the_error_in_the_chosen_language_and_play_goes_on(self):
         self.start()
         self.js("Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); }")
-        self.key("m")
-        self.wait_dialog("error")
-        message = self.d.find_element(By.CSS_SELECTOR, "#error .text").text
-        self.assertIn("sound", message)
-        self.dialog_button("#error button")
-        self.idle()
+        # Each M writes the sound switch: first in German, the language every start has, then in
+        # English. The message names the value as stored and speaks the language chosen now.
+        for language, message in (
+                (None, 'Der Wert "sound=0" lässt sich nicht im Speicher des Browsers für diese Seite ablegen'),
+                ("2", "Cannot write the value \"sound=1\" to the browser's storage of this page")):
+            if language:
+                self.click("TongueBtn")
+                self.wait_dialog("tongue")
+                self.dialog_button(f"#tongue button[value='{language}']")
+                self.idle()
+            self.key("m")
+            self.wait_dialog("error")
+            self.assertEqual(self.d.find_element(By.CSS_SELECTOR, "#error .text").text, message)
+            self.dialog_button("#error button")
+            self.idle()
         self.assertEqual(self.model()["state"], RUNNING)
         self.press_cell(10, 8)
         self.assertGreater(self.model()["score"], 0)

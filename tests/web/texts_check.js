@@ -36,4 +36,10 @@ for (const lang of ['de', 'en']) {
   assert.strictEqual(texts[lang].speakGerman, 'Ich spreche deutsch.');
   assert.strictEqual(texts[lang].speakEnglish, 'I speak english.');
 }
+// The manifest's description, which the browser shows when it offers to install the game, is the
+// table's, in German as every start is.
+const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
+assert.strictEqual(manifest.lang, 'de');
+assert.strictEqual(manifest.description, texts.de.description);
+assert.ok(manifest.description.startsWith('Ein Legespiel'));
 console.log(`texts.js: ${wanted.size} texts in both languages`);

@@ -194,6 +194,9 @@ constexpr std::array<Entry, static_cast<std::size_t>(Id::Count)> Table = {{
     {Id::SpeakTongue, {"Ich spreche deutsch.", "I speak english."}},
     {Id::WindowTitle, {"Parzella V2.4 - Freeware", "Parzella V2.4 - Freeware"}},
     {Id::PageEnded, {"Auf Wiedersehen! „Neues Spiel“ beginnt die nächste Runde.", "Goodbye! \"New game\" starts the next round."}},
+    {Id::SiteDescription,
+     {"Ein Legespiel mit Figuren, einem Spielfeld und einer ablaufenden Uhr",
+      "A puzzle game of pieces, a board and a shrinking clock"}},
     {Id::FieldName, {"Spielfeld", "Playing field"}},
     {Id::NameNew, {"Neues Spiel", "New game"}},
     {Id::NamePause, {"Spiel anhalten", "Pause the game"}},
@@ -229,6 +232,17 @@ constexpr std::array<Entry, static_cast<std::size_t>(Id::Count)> Table = {{
     {Id::CannotDelete,
      {"Der Wert \"%1\" lässt sich nicht aus der Einstellungsdatei %2 löschen",
       "Cannot delete the value \"%1\" from the settings file %2"}},
+    {Id::WriteFailedBecause, {"%1 (%2)", "%1 (%2)"}},
+    {Id::NotARegularFile, {"keine reguläre Datei", "not a regular file"}},
+    {Id::DamagedNotKept,
+     {"die beschädigte Datei ließ sich nicht als %1.damaged aufbewahren",
+      "the damaged file could not be kept as %1.damaged"}},
+    {Id::CannotWriteBrowser,
+     {"Der Wert \"%1=%2\" lässt sich nicht im Speicher des Browsers für diese Seite ablegen",
+      "Cannot write the value \"%1=%2\" to the browser's storage of this page"}},
+    {Id::CannotDeleteBrowser,
+     {"Der Wert \"%1\" lässt sich nicht aus dem Speicher des Browsers für diese Seite löschen",
+      "Cannot delete the value \"%1\" from the browser's storage of this page"}},
     {Id::PieceName, {"Figur", "Piece"}},
     {Id::TimeBarName, {"Restzeit", "Time left"}},
     {Id::PlaceTopLeft, {"oben links", "top left"}},
@@ -268,6 +282,21 @@ const Pair& pair(Id id) {
 
 const char* get(Id id) {
     return get(id, germanTongue());
+}
+
+std::string filled(const char* text, std::initializer_list<std::string_view> values) {
+    std::string out;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const std::size_t n =
+            c[0] == '%' && c[1] >= '1' && c[1] <= '9' ? static_cast<std::size_t>(c[1] - '0') : 0;
+        if (n >= 1 && n <= values.size()) {
+            out += values.begin()[n - 1];
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
 }
 
 std::string scoreLine(std::int32_t score, std::int32_t level) {

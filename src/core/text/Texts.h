@@ -1,13 +1,16 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace parzella::text {
 
 // Every text the game shows, in German and English, UTF-8. Both front ends take their texts from
-// here (the browser page through the texts.js its build writes from this table); a text that
-// depends on numbers (the score line) is put together by the functions below.
+// here (the browser page through the texts.js its build writes from this table, the browser's module
+// for its error messages directly); a text that depends on numbers (the score line) is put together
+// by the functions below.
 enum class Id {
     // Tool tips and names of the buttons, in the order the main window sets them.
     HintNew,
@@ -85,6 +88,8 @@ enum class Id {
     WindowTitle,
     // The line the browser page shows once the game is left.
     PageEnded,
+    // The browser page's description, shown where the browser offers to install it as an app.
+    SiteDescription,
     // The field's name for assistive technology.
     FieldName,
     // What each button does, in the order of the hints: the names a screen reader speaks, and the
@@ -115,6 +120,14 @@ enum class Id {
     UnexpectedErrorSaying,
     CannotWrite,
     CannotDelete,
+    // A refused write of the settings file with the reason after it: %1 the message above, %2 the
+    // reason (the system's own words, or one of the two below).
+    WriteFailedBecause,
+    NotARegularFile,
+    DamagedNotKept,
+    // The browser's storage refused a write: %1 the value's name, %2 its text.
+    CannotWriteBrowser,
+    CannotDeleteBrowser,
     // The parts of the field and what a screen reader says about them; %1 and %2 stand for
     // numbers put in by the front end.
     PieceName,
@@ -153,6 +166,10 @@ const char* get(Id id);
 inline const char* get(Id id, bool german) {
     return german ? pair(id).german : pair(id).english;
 }
+
+// The text with %1, %2 ... replaced by the values in their order, in one pass: a value that itself
+// holds "%2" stays as it is. A placeholder without a value stays too.
+std::string filled(const char* text, std::initializer_list<std::string_view> values);
 
 // The line under the toolbar: "  Punkte: 12     Stufe: 3" or "  Score: 12     Level: 3".
 std::string scoreLine(std::int32_t score, std::int32_t level);

@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "core/records/IniStore.h"
+#include "core/text/ErrorMessage.h"
 #include "core/text/Texts.h"
 
 #include <QMessageBox>
@@ -9,7 +9,6 @@
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <new>
 
 namespace parzella {
 
@@ -66,12 +65,7 @@ void Application::quitOnTerminate() {
 }
 
 void Application::showError(const std::exception& e) {
-    if (dynamic_cast<const std::bad_alloc*>(&e))
-        errorSink(say(text::Id::OutOfMemory));
-    else if (dynamic_cast<const SettingsWriteError*>(&e))
-        errorSink(QString::fromUtf8(e.what()));
-    else
-        errorSink(say(text::Id::UnexpectedErrorSaying).arg(QString::fromUtf8(e.what())));
+    errorSink(QString::fromStdString(text::errorMessage(e)));
 }
 
 void Application::showUnknownError() {

@@ -35,8 +35,12 @@ QString shortened(const std::string& value) {
     return v;
 }
 
+QString say(text::Id id) {
+    return QString::fromUtf8(text::get(id));
+}
+
 QString writeFailure(const QString& path, const QString& key, const std::string& value) {
-    return QString::fromUtf8(text::get(text::Id::CannotWrite)).arg(key, shortened(value), path);
+    return say(text::Id::CannotWrite).arg(key, shortened(value), path);
 }
 
 #ifdef Q_OS_WIN
@@ -45,6 +49,11 @@ constexpr bool nativeRegistry = true;
 constexpr bool nativeRegistry = false;
 
 QString errorText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+// The refusal with its reason after it, both in the language chosen now.
+SettingsWriteError refusal(const QString& failure, const QString& why) {
+    return SettingsWriteError(say(text::Id::WriteFailedBecause).arg(failure, why).toStdString());
+}
 
 // The file as far as it may be read. A path that is not a regular file (a FIFO, a device, a folder,
 // a link loop) reads as missing, without ever waiting on it.
@@ -130,8 +139,7 @@ void rewrite(const QString& path, const QString& failure, bool locked, Change ch
     const QString target = writeTarget(path);
     const FileRead old = readSettingsFile(target);
     if (old.blocked)
-        throw SettingsWriteError(
-            (failure + QStringLiteral(" (%1)")).arg(old.error ? errorText(old.error) : QStringLiteral("not a regular file")).toStdString());
+        throw refusal(failure, old.error ? errorText(old.error) : say(text::Id::NotARegularFile));
     IniFile file = IniFile::parse(old.bytes, old.complete);
     if (!change(file)) return;
     const QByteArray bytes = file.serialize();
@@ -147,17 +155,17 @@ void rewrite(const QString& path, const QString& failure, bool locked, Change ch
     }
     QByteArray temp = QFile::encodeName(dir + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".XXXXXX"));
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) throw SettingsWriteError((failure + QStringLiteral(" (%1)")).arg(errorText(errno)).toStdString());
+    if (fd < 0) throw refusal(failure, errorText(errno));
     const bool written = writeAll(fd, bytes) && ::fchmod(fd, old.exists ? old.mode : 0600) == 0 && ::fsync(fd) == 0;
     const int err = errno;
     ::close(fd);
     auto giveUp = [&](const QString& why) {
         ::unlink(temp.constData());
-        throw SettingsWriteError((failure + QStringLiteral(" (%1)")).arg(why).toStdString());
+        throw refusal(failure, why);
     };
     if (!written) giveUp(errorText(err));
     if (old.exists && file.damaged() && !keepDamaged(target, target + QStringLiteral(".damaged")))
-        giveUp(QStringLiteral("the damaged file could not be kept as %1.damaged").arg(target));
+        giveUp(say(text::Id::DamagedNotKept).arg(target));
     if (::rename(temp.constData(), QFile::encodeName(target).constData()) != 0) giveUp(errorText(errno));
     const int dirFd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
@@ -238,7 +246,7 @@ void SettingsStore::WriteStrings(const std::string& section, const Values& value
 
 void SettingsStore::DeleteValue(const std::string& section, const std::string& key) {
     const QString k = settingsKey(section, key);
-    const QString failure = QString::fromUtf8(text::get(text::Id::CannotDelete)).arg(k, path_);
+    const QString failure = say(text::Id::CannotDelete).arg(k, path_);
     if (nativeRegistry) {
         auto store = openRegistry(path_);
         if (!store->contains(k)) return;

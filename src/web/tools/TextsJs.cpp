@@ -31,6 +31,7 @@ constexpr Key Keys[] = {
     {"terms", Id::InfoTerms},        {"rulesText", Id::RulesText},    {"hsTitle", Id::ScoresTitle},
     {"clear", Id::ScoresClear},      {"ended", Id::PageEnded},        {"field", Id::FieldName},
     {"mailCaption", Id::MailCaption}, {"homepageCaption", Id::HomepageCaption},
+    {"description", Id::SiteDescription},
     {"speakGerman", Id::SpeakTongue, In::German}, {"speakEnglish", Id::SpeakTongue, In::English},
 };
 

@@ -13,9 +13,14 @@ foreach(v PARZELLA_HOMEPAGE PARZELLA_MAIL PARZELLA_MAKER_NAME PARZELLA_MAKER_STR
   string(REPLACE "@${v}@" "${${v}}" page "${page}")
 endforeach()
 file(WRITE ${SITE}/index.html "${page}")
-foreach(dir art sounds dialogs buttons)
+foreach(dir art sounds dialogs)
   file(COPY ${ROOT}/resources/${dir} DESTINATION ${SITE})
 endforeach()
+# The buttons' pictures as one sheet per pixel ratio, made from resources/buttons, with the rules
+# that place them appended to the style sheet.
+file(COPY ${SHEET}/sheet.png ${SHEET}/sheet@2x.png DESTINATION ${SITE}/buttons)
+file(READ ${SHEET}/sheet.css rules)
+file(APPEND ${SITE}/style.css "${rules}")
 file(MAKE_DIRECTORY ${SITE}/icons)
 file(COPY ${ROOT}/resources/icons/parzella-32.png ${ROOT}/resources/icons/parzella-128.png
           ${ROOT}/resources/icons/parzella-256.png ${ROOT}/resources/icons/parzella.svg DESTINATION ${SITE}/icons)

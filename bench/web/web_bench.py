@@ -7,9 +7,14 @@
 - first frame after a cold load (empty cache, no service worker), beside a floor page that draws the
   same first canvas from a PNG;
 - a right press on the field (a turn) to the next frame after the changed pixels were put, beside a
-  floor page that answers a press by putting the same 60 x 60 square;
+  floor page that answers a press by putting the same 60 x 60 square: once for the first press of a
+  page (which also makes the audio context and fetches the cues), and over many presses on a page
+  that has settled (the cues fetched by an earlier press, as in play), the two pages taking turns
+  in blocks so that a change in the machine's load falls on both;
 - a full redraw of the field in wasm, beside copying the canvas's bytes in JS.
-Input is real (WebDriver pointer actions); times are the page's performance.now().
+Input is real (WebDriver pointer actions); times are the page's performance.now(). The pages are
+served by a threaded HTTP/1.1 server with keep-alive (bench/web/static_server.py), as a real static
+server would serve them; Python's own `http.server` answers HTTP/1.0, one connection per file.
 """
 import base64
 import gzip
@@ -20,8 +25,7 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
-from browser_suite import Server  # noqa: E402
+from static_server import Server  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
@@ -35,13 +39,13 @@ def row(figure, values, unit, floor_values, goal, limit):
     floor = statistics.median(floor_values)
     ratio = med / floor if floor else float("nan")
     spread = f"{min(values):.3g}–{max(values):.3g} {unit} ({len(values)})"
-    verdict = "met" if ratio <= limit else "NOT met"
-    print(f"| {figure} | {med:.3g} {unit} | {spread} | {floor:.3g} {unit} | {ratio:.3g} | {goal}: {verdict} |")
+    verdict = "" if limit is None else ": met" if ratio <= limit else ": NOT met"
+    print(f"| {figure} | {med:.3g} {unit} | {spread} | {floor:.3g} {unit} | {ratio:.3g} | {goal}{verdict} |", flush=True)
 
 
 def main():
     site = os.path.abspath(sys.argv[1])
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 9
     size = sum(len(gzip.compress(open(os.path.join(site, f), "rb").read(), 9)) for f in ("parzella.wasm", "parzella.js"))
     print(f"| code sent to the browser (wasm + js, gzip -9) | {size / 1024:.1f} KB | — | 64 KB (the budget) | "
           f"{size / 65536:.3g} | ≤ 64 KB: {'met' if size <= 65536 else 'NOT met'} |")
@@ -90,10 +94,7 @@ def main():
                 out.append(wait(cond))
         row("first frame after a cold load", game, "ms", floor, "≤ 1.5 × floor", 1.5)
 
-        def press_times(url, ready, count):
-            if url:
-                d.get(url)
-            wait(ready)
+        def press_times(count):
             box = d.find_element(By.ID, "box")
             times = []
             for _ in range(count):
@@ -111,7 +112,7 @@ def main():
                     };
                     look();""")
                 times.append(took)
-                time.sleep(0.15)
+                time.sleep(0.1)
             return times
 
         def start_game():
@@ -120,11 +121,32 @@ def main():
             d.find_element(By.CSS_SELECTOR, "#freeware button").click()
             wait("return parzellaTest.dialog() === null && parzellaTest.model().state === 1")
 
-        start_game()
-        n = 10 * rounds
-        game = press_times(None, "return parzellaTest.model().state === 1", n)
-        floor = press_times(server.url("floor_click.html"), "return true", n)
-        row("a right press (turn) to the next frame with the changed pixels", game, "ms", floor, "≤ 1.5 × floor", 1.5)
+        def start_floor():
+            d.get(server.url("floor_click.html"))
+            wait("return document.readyState === 'complete'")
+
+        def settle():
+            # The first press made the audio context and asked for the six cues: wait for them to
+            # arrive and be decoded, and for the effects of that press to end.
+            wait("return performance.getEntriesByType('resource').filter(e => e.name.includes('/sounds/')"
+                 " && e.responseEnd > 0).length === 6")
+            time.sleep(0.5)
+
+        first, first_floor, game, floor = [], [], [], []
+        blocks, per_block = 4, 15
+        for b in range(blocks):
+            start_game()
+            first += press_times(1)
+            settle()
+            game += press_times(per_block)
+            start_floor()
+            first_floor += press_times(1)
+            time.sleep(0.5)
+            floor += press_times(per_block)
+        row("the first right press (turn) of a page to the next frame with the changed pixels", first, "ms",
+            first_floor, "no goal: it also makes the audio context and asks for the cues", None)
+        row("a right press (turn) to the next frame with the changed pixels, page settled", game, "ms", floor,
+            "≤ 1.5 × floor", 1.5)
 
         start_game()
         d.find_element(By.ID, "PauseBtn").click()

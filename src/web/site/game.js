@@ -330,6 +330,7 @@
   // ---- start ----
   // The art sheets were fetched and decoded while the module compiled (see the page's head).
   async function decodeSheet(early, i) {
+    // Should the early load have failed, the sheet is fetched again here.
     const bitmap = await early.catch(async () => createImageBitmap(
       await (await fetch(['art/backgrounds.png', 'art/cells.png'][i])).blob(),
       { colorSpaceConversion: 'none', premultiplyAlpha: 'none' }));

@@ -33,6 +33,20 @@ from selenium.webdriver.common.by import By  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# The steps of a cold load, from the page's navigation and resource timing.
+STEP_NAMES = ("page received", "scripts received", "module received", "art received", "first frame")
+STEPS = """
+const end = name => {
+  const e = performance.getEntriesByType('resource').find(r => r.name.endsWith('/' + name));
+  return e ? e.responseEnd : NaN;
+};
+const nav = performance.getEntriesByType('navigation')[0];
+return { 'page received': nav.responseEnd, 'module received': end('parzella.wasm'),
+  'art received': Math.max(end('art/backgrounds.png'), end('art/cells.png')),
+  'scripts received': Math.max(end('texts.js'), end('parzella.js'), end('game.js')),
+  'first frame': parzellaTest.firstFrameAt };
+"""
+
 
 def row(figure, values, unit, floor_values, goal, limit):
     med = statistics.median(values)
@@ -84,7 +98,7 @@ def main():
         with open(os.path.join(root, "first.png"), "wb") as f:
             f.write(base64.b64decode(png.split(",", 1)[1]))
 
-        game, floor = [], []
+        game, floor, steps = [], [], []
         for _ in range(rounds):
             for url, cond, out in ((server.url("?seed=12345"), "return window.parzellaTest && parzellaTest.firstFrameAt", game),
                                    (server.url("floor_first.html"), "return window.firstFrameAt", floor)):
@@ -92,7 +106,12 @@ def main():
                 d.execute_cdp_cmd("Network.clearBrowserCache", {})
                 d.get(url)
                 out.append(wait(cond))
+                if out is game:
+                    steps.append(d.execute_script(STEPS))
         row("first frame after a cold load", game, "ms", floor, "≤ 1.5 × floor", 1.5)
+        # Where the game's first frame waits: the median of each step over the cold loads.
+        print("  game's cold loads, medians in ms from the navigation's start: "
+              + ", ".join(f"{k} {statistics.median(s[k] for s in steps):.0f}" for k in STEP_NAMES), flush=True)
 
         def press_times(count):
             box = d.find_element(By.ID, "box")

@@ -7,9 +7,14 @@
 - first frame after a cold load (empty cache, no service worker), beside a floor page that draws the
   same first canvas from a PNG;
 - a right press on the field (a turn) to the next frame after the changed pixels were put, beside a
-  floor page that answers a press by putting the same 60 x 60 square;
+  floor page that answers a press by putting the same 60 x 60 square: once for the first press of a
+  page (which also makes the audio context and fetches the cues), and over many presses on a page
+  that has settled (the cues fetched by an earlier press, as in play), the two pages taking turns
+  in blocks so that a change in the machine's load falls on both;
 - a full redraw of the field in wasm, beside copying the canvas's bytes in JS.
-Input is real (WebDriver pointer actions); times are the page's performance.now().
+Input is real (WebDriver pointer actions); times are the page's performance.now(). The pages are
+served by a threaded HTTP/1.1 server with keep-alive (bench/web/static_server.py), as a real static
+server would serve them; Python's own `http.server` answers HTTP/1.0, one connection per file.
 """
 import base64
 import gzip
@@ -20,8 +25,7 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
-from browser_suite import Server  # noqa: E402
+from static_server import Server  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
@@ -29,19 +33,33 @@ from selenium.webdriver.common.by import By  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# The steps of a cold load, from the page's navigation and resource timing.
+STEP_NAMES = ("page received", "scripts received", "module received", "art received", "first frame")
+STEPS = """
+const end = name => {
+  const e = performance.getEntriesByType('resource').find(r => r.name.endsWith('/' + name));
+  return e ? e.responseEnd : NaN;
+};
+const nav = performance.getEntriesByType('navigation')[0];
+return { 'page received': nav.responseEnd, 'module received': end('parzella.wasm'),
+  'art received': Math.max(end('art/backgrounds.png'), end('art/cells.png')),
+  'scripts received': Math.max(end('texts.js'), end('parzella.js'), end('game.js')),
+  'first frame': parzellaTest.firstFrameAt };
+"""
+
 
 def row(figure, values, unit, floor_values, goal, limit):
     med = statistics.median(values)
     floor = statistics.median(floor_values)
     ratio = med / floor if floor else float("nan")
     spread = f"{min(values):.3g}–{max(values):.3g} {unit} ({len(values)})"
-    verdict = "met" if ratio <= limit else "NOT met"
-    print(f"| {figure} | {med:.3g} {unit} | {spread} | {floor:.3g} {unit} | {ratio:.3g} | {goal}: {verdict} |")
+    verdict = "" if limit is None else ": met" if ratio <= limit else ": NOT met"
+    print(f"| {figure} | {med:.3g} {unit} | {spread} | {floor:.3g} {unit} | {ratio:.3g} | {goal}{verdict} |", flush=True)
 
 
 def main():
     site = os.path.abspath(sys.argv[1])
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 9
     size = sum(len(gzip.compress(open(os.path.join(site, f), "rb").read(), 9)) for f in ("parzella.wasm", "parzella.js"))
     print(f"| code sent to the browser (wasm + js, gzip -9) | {size / 1024:.1f} KB | — | 64 KB (the budget) | "
           f"{size / 65536:.3g} | ≤ 64 KB: {'met' if size <= 65536 else 'NOT met'} |")
@@ -80,7 +98,7 @@ def main():
         with open(os.path.join(root, "first.png"), "wb") as f:
             f.write(base64.b64decode(png.split(",", 1)[1]))
 
-        game, floor = [], []
+        game, floor, steps = [], [], []
         for _ in range(rounds):
             for url, cond, out in ((server.url("?seed=12345"), "return window.parzellaTest && parzellaTest.firstFrameAt", game),
                                    (server.url("floor_first.html"), "return window.firstFrameAt", floor)):
@@ -88,12 +106,14 @@ def main():
                 d.execute_cdp_cmd("Network.clearBrowserCache", {})
                 d.get(url)
                 out.append(wait(cond))
+                if out is game:
+                    steps.append(d.execute_script(STEPS))
         row("first frame after a cold load", game, "ms", floor, "≤ 1.5 × floor", 1.5)
+        # Where the game's first frame waits: the median of each step over the cold loads.
+        print("  game's cold loads, medians in ms from the navigation's start: "
+              + ", ".join(f"{k} {statistics.median(s[k] for s in steps):.0f}" for k in STEP_NAMES), flush=True)
 
-        def press_times(url, ready, count):
-            if url:
-                d.get(url)
-            wait(ready)
+        def press_times(count):
             box = d.find_element(By.ID, "box")
             times = []
             for _ in range(count):
@@ -111,7 +131,7 @@ def main():
                     };
                     look();""")
                 times.append(took)
-                time.sleep(0.15)
+                time.sleep(0.1)
             return times
 
         def start_game():
@@ -120,11 +140,32 @@ def main():
             d.find_element(By.CSS_SELECTOR, "#freeware button").click()
             wait("return parzellaTest.dialog() === null && parzellaTest.model().state === 1")
 
-        start_game()
-        n = 10 * rounds
-        game = press_times(None, "return parzellaTest.model().state === 1", n)
-        floor = press_times(server.url("floor_click.html"), "return true", n)
-        row("a right press (turn) to the next frame with the changed pixels", game, "ms", floor, "≤ 1.5 × floor", 1.5)
+        def start_floor():
+            d.get(server.url("floor_click.html"))
+            wait("return document.readyState === 'complete'")
+
+        def settle():
+            # The first press made the audio context and asked for the six cues: wait for them to
+            # arrive and be decoded, and for the effects of that press to end.
+            wait("return performance.getEntriesByType('resource').filter(e => e.name.includes('/sounds/')"
+                 " && e.responseEnd > 0).length === 6")
+            time.sleep(0.5)
+
+        first, first_floor, game, floor = [], [], [], []
+        blocks, per_block = 4, 15
+        for b in range(blocks):
+            start_game()
+            first += press_times(1)
+            settle()
+            game += press_times(per_block)
+            start_floor()
+            first_floor += press_times(1)
+            time.sleep(0.5)
+            floor += press_times(per_block)
+        row("the first right press (turn) of a page to the next frame with the changed pixels", first, "ms",
+            first_floor, "no goal: it also makes the audio context and asks for the cues", None)
+        row("a right press (turn) to the next frame with the changed pixels, page settled", game, "ms", floor,
+            "≤ 1.5 × floor", 1.5)
 
         start_game()
         d.find_element(By.ID, "PauseBtn").click()

@@ -5,7 +5,7 @@
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 file(GLOB page_files ${PAGE}/*)
-list(FILTER page_files EXCLUDE REGEX "(sw\\.js|index\\.html|manifest\\.webmanifest)$")
+list(FILTER page_files EXCLUDE REGEX "(sw\\.js|index\\.html|style\\.css|manifest\\.webmanifest)$")
 file(COPY ${page_files} ${MODULE}/parzella.js ${MODULE}/parzella.wasm ${TEXTS} DESTINATION ${SITE})
 # The addresses and the maker shown by the page are build settings, as on the desktop.
 file(READ ${PAGE}/index.html page)
@@ -24,9 +24,19 @@ if(NOT described EQUAL 0 OR PARZELLA_DESCRIPTION STREQUAL "")
   message(FATAL_ERROR "The manifest's description could not be read from ${TEXTS}")
 endif()
 configure_file(${PAGE}/manifest.webmanifest ${SITE}/manifest.webmanifest @ONLY)
-foreach(dir art sounds dialogs buttons)
+foreach(dir art sounds dialogs)
   file(COPY ${ROOT}/resources/${dir} DESTINATION ${SITE})
 endforeach()
+# The buttons' pictures as one sheet per pixel ratio, made from resources/buttons, with the rules
+# that place them, added to the style.
+file(COPY ${SHEET}/sheet.png ${SHEET}/sheet@2x.png DESTINATION ${SITE}/buttons)
+# The style sheet goes into the page itself: a script after a linked sheet waits for it, and the
+# first frame waits for the page's scripts.
+file(READ ${SHEET}/sheet.css rules)
+file(READ ${PAGE}/style.css style)
+file(READ ${SITE}/index.html page)
+string(REPLACE "<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${style}${rules}</style>" page "${page}")
+file(WRITE ${SITE}/index.html "${page}")
 file(MAKE_DIRECTORY ${SITE}/icons)
 file(COPY ${ROOT}/resources/icons/parzella-32.png ${ROOT}/resources/icons/parzella-128.png
           ${ROOT}/resources/icons/parzella-256.png ${ROOT}/resources/icons/parzella.svg DESTINATION ${SITE}/icons)

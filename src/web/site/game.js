@@ -130,8 +130,12 @@
       firstFrame = true;
       if (hook) hook.firstFrame();
       loadCues();
-      // The offline copy is made after the first frame: its fetches would hold up the module's and
-      // the art's.
+      // The dialogs' pictures and the offline copy are asked for after the first frame: their
+      // fetches would hold up the module's and the art's. The greeting shows next, with its pictures.
+      document.querySelectorAll('img[data-src]').forEach(img => {
+        if (img.dataset.srcset) img.srcset = img.dataset.srcset;
+        img.src = img.dataset.src;
+      });
       if ('serviceWorker' in navigator && location.protocol !== 'file:') {
         navigator.serviceWorker.register('sw.js').catch(() => {});
       }
@@ -345,10 +349,12 @@
   fit();
 
   // ---- start ----
-  // The art is fetched and decoded while the module compiles.
-  async function decodeSheet(fetched, i) {
-    const blob = await fetched.catch(async () => (await fetch(['art/backgrounds.png', 'art/cells.png'][i])).blob());
-    const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  // The art sheets were fetched and decoded while the module compiled (see the page's head).
+  async function decodeSheet(early, i) {
+    // Should the early load have failed, the sheet is fetched again here.
+    const bitmap = await early.catch(async () => createImageBitmap(
+      await (await fetch(['art/backgrounds.png', 'art/cells.png'][i])).blob(),
+      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' }));
     const c = new OffscreenCanvas(bitmap.width, bitmap.height);
     const g = c.getContext('2d');
     g.drawImage(bitmap, 0, 0);

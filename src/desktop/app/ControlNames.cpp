@@ -32,23 +32,12 @@ constexpr text::Id Hints[15] = {
     text::Id::HintHammer,
 };
 
-// The hints until a language is chosen, read in German; the language button has none yet.
-constexpr std::optional<text::Id> StartHints[15] = {
-    text::Id::StartHintNew,
-    text::Id::StartHintPause,
-    text::Id::StartHintSound,
-    text::Id::StartHintBackground,
-    text::Id::StartHintHighscores,
-    text::Id::StartHintExit,
-    text::Id::StartHintRules,
-    text::Id::StartHintInfo,
-    std::nullopt,
-    text::Id::HintTurnLeft,
-    text::Id::HintTurnRight,
-    text::Id::HintMirrorHorizontal,
-    text::Id::HintMirrorVertical,
-    text::Id::HintBomb,
-    text::Id::HintHammer,
+// The toolbar's hints until a language is chosen, in the order of the hints; the language button has
+// none yet. The field's buttons start with the German of their own hints.
+constexpr std::optional<text::Id> ToolbarStartHints[9] = {
+    text::Id::StartHintNew,        text::Id::StartHintPause, text::Id::StartHintSound,
+    text::Id::StartHintBackground, text::Id::StartHintHighscores, text::Id::StartHintExit,
+    text::Id::StartHintRules,      text::Id::StartHintInfo,  std::nullopt,
 };
 
 // What each of the fifteen buttons does, in the order of the hints, with the key that does the same:
@@ -88,8 +77,10 @@ void setHint(QWidget* w, const QString& hint) {
 
 void showStartHints(const MainControls& c) {
     const auto buttons = c.hintButtons();
-    for (int i = 0; i < buttons.size(); ++i)
-        if (StartHints[i]) setHint(buttons[i], QString::fromUtf8(text::pair(*StartHints[i]).german));
+    for (int i = 0; i < buttons.size(); ++i) {
+        const std::optional<text::Id> hint = i < 9 ? ToolbarStartHints[i] : Hints[i];
+        if (hint) setHint(buttons[i], QString::fromUtf8(text::pair(*hint).german));
+    }
 }
 
 void showHints(const MainControls& c) {

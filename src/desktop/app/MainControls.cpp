@@ -52,18 +52,44 @@ constexpr text::Id Faces[15] = {
     text::Id::FaceMirrorVertical, text::Id::FaceBomb, text::Id::FaceHammer,
 };
 
-QToolButton* makeButton(QWidget* parent, const QString& picture, const QRect& bounds, bool flat) {
+QToolButton* makeButton(QWidget* parent, const char* picture, const QRect& bounds, bool flat) {
     auto* b = new QToolButton(parent);
     b->setGeometry(bounds);
     b->setAutoRaise(flat);
     b->setFocusPolicy(Qt::NoFocus);
-    const QIcon icon = pictureIcon(QStringLiteral(":/buttons/%1.png").arg(picture));
+    const QIcon icon = pictureIcon(QStringLiteral(":/buttons/%1.png").arg(QLatin1String(picture)));
     if (!icon.isNull()) {
         b->setIcon(icon);
         b->setIconSize(pictureSize(icon));
     }
     return b;
 }
+
+// A button with its picture (:/buttons/<picture>.png) and its place.
+struct Placed {
+    QToolButton* MainControls::*button;
+    const char* picture;
+    QRect bounds;
+};
+
+// The six buttons on the field, beside and below the preview.
+const Placed FieldButtons[] = {
+    {&MainControls::leftBtn, "left", {436, 152, 33, 33}},   {&MainControls::rightBtn, "right", {471, 152, 34, 33}},
+    {&MainControls::vertbtn, "vert", {471, 187, 34, 34}},   {&MainControls::horizBtn, "horiz", {436, 187, 33, 34}},
+    {&MainControls::BlastBtn, "blast", {436, 223, 33, 35}}, {&MainControls::GiveUpBtn, "giveup", {471, 223, 34, 35}},
+};
+
+// The toolbar's flat buttons, left to right as they are made: before the score line and the sound
+// switch, and after them.
+const Placed ToolbarButtons[] = {
+    {&MainControls::NewBtn, "new", {4, 3, 25, 25}},           {&MainControls::PauseBtn, "pause", {32, 3, 25, 25}},
+    {&MainControls::ExitBtn, "exit", {152, 3, 25, 25}},       {&MainControls::HighScoreBtn, "highscore", {116, 3, 25, 25}},
+    {&MainControls::RulesBtn, "rules", {463, 3, 25, 25}},     {&MainControls::InfoBtn, "info", {491, 3, 25, 25}},
+};
+const Placed LateToolbarButtons[] = {
+    {&MainControls::BackBtn, "back", {88, 3, 25, 25}},
+    {&MainControls::TongueBtn, "tongue", {435, 3, 25, 25}},
+};
 
 } // namespace
 
@@ -87,12 +113,8 @@ void MainControls::build(QWidget* window, const QImage& canvas) {
     }
     Pausentext->hide();
 
-    leftBtn = makeButton(window, QStringLiteral("left"), QRect(436, 152, 33, 33), false);
-    rightBtn = makeButton(window, QStringLiteral("right"), QRect(471, 152, 34, 33), false);
-    vertbtn = makeButton(window, QStringLiteral("vert"), QRect(471, 187, 34, 34), false);
-    horizBtn = makeButton(window, QStringLiteral("horiz"), QRect(436, 187, 33, 34), false);
-    BlastBtn = makeButton(window, QStringLiteral("blast"), QRect(436, 223, 33, 35), false);
-    GiveUpBtn = makeButton(window, QStringLiteral("giveup"), QRect(471, 223, 34, 35), false);
+    for (const Placed& p : FieldButtons)
+        this->*p.button = makeButton(window, p.picture, p.bounds, false);
 
     tamorinLabel = new LinkLabel(QStringLiteral("Zerebrix"), QStringLiteral(PARZELLA_HOMEPAGE), window);
     tamorinLabel->setGeometry(375, 326, 61, 18);
@@ -111,12 +133,8 @@ void MainControls::build(QWidget* window, const QImage& canvas) {
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
 
-    NewBtn = makeButton(Panel1, QStringLiteral("new"), QRect(4, 3, 25, 25), true);
-    PauseBtn = makeButton(Panel1, QStringLiteral("pause"), QRect(32, 3, 25, 25), true);
-    ExitBtn = makeButton(Panel1, QStringLiteral("exit"), QRect(152, 3, 25, 25), true);
-    HighScoreBtn = makeButton(Panel1, QStringLiteral("highscore"), QRect(116, 3, 25, 25), true);
-    RulesBtn = makeButton(Panel1, QStringLiteral("rules"), QRect(463, 3, 25, 25), true);
-    InfoBtn = makeButton(Panel1, QStringLiteral("info"), QRect(491, 3, 25, 25), true);
+    for (const Placed& p : ToolbarButtons)
+        this->*p.button = makeButton(Panel1, p.picture, p.bounds, true);
 
     ScoreLabel = new QLabel(Panel1);
     ScoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
@@ -142,8 +160,8 @@ void MainControls::build(QWidget* window, const QImage& canvas) {
         }
     }
 
-    BackBtn = makeButton(Panel1, QStringLiteral("back"), QRect(88, 3, 25, 25), true);
-    TongueBtn = makeButton(Panel1, QStringLiteral("tongue"), QRect(435, 3, 25, 25), true);
+    for (const Placed& p : LateToolbarButtons)
+        this->*p.button = makeButton(Panel1, p.picture, p.bounds, true);
 
     showFaces();
 }

@@ -79,7 +79,7 @@ const Placed FieldButtons[] = {
     {&MainControls::BlastBtn, "blast", {436, 223, 33, 35}}, {&MainControls::GiveUpBtn, "giveup", {471, 223, 34, 35}},
 };
 
-// The toolbar's flat buttons, left to right as they are made: before the score line and the sound
+// The toolbar's flat buttons, in the order they are made: before the score line and the sound
 // switch, and after them.
 const Placed ToolbarButtons[] = {
     {&MainControls::NewBtn, "new", {4, 3, 25, 25}},           {&MainControls::PauseBtn, "pause", {32, 3, 25, 25}},

@@ -59,7 +59,7 @@ TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
     setWindowIcon(pictureIcon(QStringLiteral(":/icons/parzella-32.png")));
     // The window manager works out the frame while the controls are built. A window that can be
     // resized gets another frame (openbox adds a grip below), so the size is fixed first: tool bar,
-    // field and banner line, as the controls are laid out below.
+    // field and banner line, as MainControls lays them out.
     setFixedSize(520, 31 + 360 + 15);
     desktop::askFrameMarginsEarly(this);
     build(this, painter_.canvas());

@@ -1,5 +1,6 @@
 #include "WebGame.h"
 
+#include "core/control/Outline.h"
 #include "core/game/Tongue.h"
 #include "core/text/ErrorMessage.h"
 
@@ -61,10 +62,7 @@ void WebGame::start() {
     Tongue = 1;
     sound_ = store_.ReadBool("common", "sound", true);
     landing_ = store_.ReadBool("common", "landing", false);
-    // A stored pattern outside 0..11 is brought into range; a negative one counts from the end.
-    const std::int32_t back = store_.ReadInteger("common", "back", 0);
-    game_.m.FBackIndex = ((back % 12) + 12) % 12;
-    game_.m.FBackOffset = 60 * game_.m.FBackIndex;
+    game_.setBackground(store_.ReadInteger("common", "back", 0));
     list_.load(store_);
     game_.firstGameSetup();
     page_switches(sound_, landing_, germanTongue());
@@ -117,8 +115,7 @@ void WebGame::command(Command c) {
         storeBool("landing", landing_);
         break;
     case Command::Back:
-        game_.m.FBackIndex = (game_.m.FBackIndex + 1) % 12;
-        game_.m.FBackOffset = 60 * game_.m.FBackIndex;
+        game_.nextBackground();
         boxPaint();
         repaintGameButtons();
         store_.WriteInteger("common", "back", game_.m.FBackIndex);
@@ -173,52 +170,11 @@ void WebGame::command(Command c) {
 }
 
 void WebGame::key(const control::KeyPress& press) {
-    const control::KeyAction action = control::actionFor(press, false);
-    using control::Command;
-    switch (action.command) {
-    case Command::TargetLeft:
-        game_.moveTarget(-1, 0);
-        break;
-    case Command::TargetRight:
-        game_.moveTarget(1, 0);
-        break;
-    case Command::TargetUp:
-        game_.moveTarget(0, -1);
-        break;
-    case Command::TargetDown:
-        game_.moveTarget(0, 1);
-        break;
-    case Command::Drop:
-        game_.dropAtTarget();
-        break;
-    case Command::Pause:
-        if (game_.m.FState == gsPaused)
-            game_.PausentextClick();
-        else
-            game_.PauseBtnClick();
-        break;
-    case Command::Sound:
-        command(web::Command::Sound);
-        break;
-    case Command::Background:
-        command(web::Command::Back);
-        break;
-    case Command::Outline:
-        command(web::Command::Landing);
-        break;
-    case Command::Rules:
-        command(web::Command::Rules);
-        break;
-    case Command::FunctionKey:
-        game_.FormKeyDown(action.functionKey);
-        break;
     // Ctrl+N, Ctrl+H and Ctrl+Q are the browser's; the page does not pass them on.
-    case Command::NewGame:
-    case Command::Highscores:
-    case Command::Quit:
-    case Command::None:
-        break;
-    }
+    const control::KeyAction action = control::actionFor(press, false);
+    if (!control::runOnGame(game_, action))
+        if (const auto c = control::controlFor(action.command, game_.m.FState))
+            command(*c);
     syncOutline();
 }
 
@@ -247,23 +203,13 @@ void WebGame::pointer(int c, int r) {
 void WebGame::storeBool(const char* key, bool value) { store_.WriteBool("common", key, value); }
 
 void WebGame::syncOutline() {
-    const GameModel& m = game_.m;
-    int c = 0;
-    int r = 0;
-    if (m.FState == gsRunning) {
-        if (game_.target.shown) {
-            c = game_.target.c;
-            r = game_.target.r;
-        } else if (landing_) {
-            c = pointerC_;
-            r = pointerR_;
-        }
-    }
-    if (c < 1 || c > BoardColumns || r < 1 || r > BoardRows) {
+    // A dialog is up only inside a command, which takes the outline away itself.
+    const auto at = control::outlineCell(game_.m.FState, game_.target, false, landing_, {pointerC_, pointerR_});
+    if (!at) {
         outline_.hide();
         return;
     }
-    outline_.show(m.FPiece, c, r, game_.fits(c, r));
+    outline_.show(game_.m.FPiece, at->c, at->r, game_.fits(at->c, at->r));
 }
 
 void WebGame::quit() {

@@ -15,27 +15,9 @@
 
 namespace parzella::web {
 
-// The commands the page sends besides presses, keys and ticks: the toolbar, the field buttons and the
-// pause text. The numbers are the page's (site/game.js, Command).
-enum class Command : int {
-    New = 1,
-    Pause,
-    Sound,
-    Back,
-    Highscore,
-    Quit,
-    Tongue,
-    Rules,
-    Info,
-    Left,
-    Right,
-    Horiz,
-    Vert,
-    Blast,
-    GiveUp,
-    PauseText,
-    Landing,
-};
+// The commands the page sends besides presses, keys and ticks: the toolbar, the field buttons, the
+// pause text and the outline switch, numbered alike in the page (site/game.js, Command).
+using Command = control::Control;
 
 // The browser's main window: the field's canvas, the toolbar's state and the dialogs, wired to the
 // game core as the desktop's main window is. Everything on the screen beyond the canvas is the page's;

@@ -241,6 +241,27 @@ private slots:
         QCOMPARE(w->Pausentext->text(), QStringLiteral("Game paused! Left click to go on."));
     }
 
+    // A button whose picture is missing shows a face in its place, in the chosen language; a button
+    // with its picture shows no text.
+    void buttonsWithoutPictureShowTheirFaceInTheLanguage() {
+        MemoryIniStore ini;
+        auto w = make(ini);
+        for (auto* b : w->hintButtons())
+            QVERIFY2(b->text().isEmpty(), qPrintable(b->accessibleName()));
+        w->NewBtn->setIcon(QIcon());
+        w->GiveUpBtn->setIcon(QIcon());
+        w->ApplyLanguage();
+        QCOMPARE(w->NewBtn->text(), QStringLiteral("Neu"));
+        QCOMPARE(w->GiveUpBtn->text(), QStringLiteral("F10"));
+        QVERIFY(w->PauseBtn->text().isEmpty());
+        Tongue = 0;
+        w->ApplyLanguage();
+        QCOMPARE(w->NewBtn->text(), QStringLiteral("New"));
+        Tongue = 1;
+        w->ApplyLanguage();
+        QCOMPARE(w->NewBtn->text(), QStringLiteral("Neu"));
+    }
+
     // Every start is in German, whatever language the last window was left in.
     void creationResetsTheLanguageToGerman() {
         Tongue = 0;

@@ -3,10 +3,13 @@
 #include "core/control/Keys.h"
 #include "core/control/Outline.h"
 
+#include "core/game/Frontend.h"
 #include "core/game/Game.h"
+#include "core/game/Random.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -273,6 +276,116 @@ TEST(Outline, ShowsOnTheTargetOrUnderThePointerOnlyWhileTheGameRunsOnTheBoard) {
             EXPECT_EQ(*got, *c.expected) << c.what;
         }
     }
+}
+
+// ---- what a key works: a control of the window, or the game itself ----
+
+TEST(KeyControl, EachCommandWorksItsControlAndThePauseKeyGoesOnWhilePaused) {
+    struct Case {
+        const char* what;
+        Command command;
+        TGameState state;
+        std::optional<Control> expected;
+    };
+    const std::vector<Case> cases = {
+        {"pause while running presses the pause button", Command::Pause, gsRunning, Control::Pause},
+        {"pause while paused goes on, as the pause text", Command::Pause, gsPaused, Control::PauseText},
+        {"pause after the game is over", Command::Pause, gsOver, Control::Pause},
+        {"pause during a level end", Command::Pause, gsBusy, Control::Pause},
+        {"sound", Command::Sound, gsRunning, Control::Sound},
+        {"sound while paused", Command::Sound, gsPaused, Control::Sound},
+        {"background", Command::Background, gsPaused, Control::Back},
+        {"outline under the pointer", Command::Outline, gsRunning, Control::Landing},
+        {"rules", Command::Rules, gsOver, Control::Rules},
+        {"new game", Command::NewGame, gsPaused, Control::New},
+        {"best scores", Command::Highscores, gsRunning, Control::Highscore},
+        {"quit", Command::Quit, gsPaused, Control::Quit},
+        {"the target's step is the game's", Command::TargetLeft, gsRunning, std::nullopt},
+        {"the drop is the game's", Command::Drop, gsRunning, std::nullopt},
+        {"a function key is the game's", Command::FunctionKey, gsRunning, std::nullopt},
+        {"no command", Command::None, gsPaused, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto got = controlFor(c.command, c.state);
+        EXPECT_EQ(got.has_value(), c.expected.has_value()) << c.what;
+        if (got && c.expected) {
+            EXPECT_EQ(static_cast<int>(*got), static_cast<int>(*c.expected)) << c.what;
+        }
+    }
+}
+
+// A window that shows nothing and answers every question with Cancel.
+class QuietFrontend : public GameFrontend {
+public:
+    void PlayCue(int) override {}
+    void drawPlace(int, int) override {}
+    void drawDiscard() override {}
+    void drawReveal() override {}
+    void drawSweep() override {}
+    void boxPaint() override {}
+    void PaintPreview() override {}
+    void PaintTimeBar() override {}
+    void ShowScore() override {}
+    void repaintWindow() override {}
+    void repaintGameButtons() override {}
+    void setPauseTextVisible(bool) override {}
+    void setTimer(bool) override {}
+    int showGiveUpDlg() override { return mrCancel; }
+    int showEndGameDlg() override { return mrCancel; }
+    void showNextLevelDlg() override {}
+    void showGameOverDlg() override {}
+    void showFreewareDlg() override {}
+    void highscoreShowModal(int, int) override {}
+};
+
+TEST(KeyControl, TheGamesOwnCommandsRunOnTheGame) {
+    QuietFrontend ui;
+    SeededRandom random(12345);
+    Game game(ui, random);
+    game.firstGameSetup();
+    ASSERT_EQ(game.m.FState, gsRunning);
+
+    // The first step shows the target where it stands, the next ones move it.
+    EXPECT_TRUE(runOnGame(game, {Command::TargetRight}));
+    EXPECT_TRUE(game.target.shown);
+    const std::vector<std::pair<Command, std::array<int, 2>>> steps = {
+        {Command::TargetRight, {11, 8}},
+        {Command::TargetDown, {11, 9}},
+        {Command::TargetLeft, {10, 9}},
+        {Command::TargetUp, {10, 8}},
+    };
+    for (const auto& [command, at] : steps) {
+        EXPECT_TRUE(runOnGame(game, {command}));
+        EXPECT_EQ((std::array<int, 2>{game.target.c, game.target.r}), at) << static_cast<int>(command);
+    }
+
+    // F6 turns the piece clockwise: one that a turn changes.
+    const auto turns = [](const TPiece& p) { return turnedClockwise(p) != p; };
+    game.m.FPiece = *std::find_if(PieceTable.begin(), PieceTable.end(), turns);
+    const TPiece dealt = game.m.FPiece;
+    EXPECT_TRUE(runOnGame(game, {Command::FunctionKey, VK_F6}));
+    EXPECT_EQ(game.m.FPiece, turnedClockwise(dealt));
+
+    // The drop places the piece at the target, on the empty board: a point for every stone.
+    const std::int32_t before = game.m.FScore;
+    EXPECT_TRUE(runOnGame(game, {Command::Drop}));
+    EXPECT_GT(game.m.FScore, before);
+}
+
+TEST(KeyControl, TheControlsCommandsAreLeftToTheWindow) {
+    QuietFrontend ui;
+    SeededRandom random(12345);
+    Game game(ui, random);
+    game.firstGameSetup();
+    const GameModel before = game.m;
+    for (const Command c : {Command::None, Command::Pause, Command::Sound, Command::Background, Command::Outline,
+                            Command::Rules, Command::NewGame, Command::Highscores, Command::Quit}) {
+        EXPECT_FALSE(runOnGame(game, {c})) << static_cast<int>(c);
+    }
+    EXPECT_EQ(game.m.FState, before.FState);
+    EXPECT_EQ(game.m.FScore, before.FScore);
+    EXPECT_EQ(game.m.FPiece, before.FPiece);
+    EXPECT_FALSE(game.target.shown);
 }
 
 } // namespace

@@ -71,4 +71,59 @@ KeyAction actionFor(const KeyPress& press, bool dialogOpen) {
     return {};
 }
 
+std::optional<Control> controlFor(Command command, TGameState state) {
+    switch (command) {
+    case Command::Pause:
+        return state == gsPaused ? Control::PauseText : Control::Pause;
+    case Command::Sound:
+        return Control::Sound;
+    case Command::Background:
+        return Control::Back;
+    case Command::Outline:
+        return Control::Landing;
+    case Command::Rules:
+        return Control::Rules;
+    case Command::NewGame:
+        return Control::New;
+    case Command::Highscores:
+        return Control::Highscore;
+    case Command::Quit:
+        return Control::Quit;
+    case Command::None:
+    case Command::TargetLeft:
+    case Command::TargetRight:
+    case Command::TargetUp:
+    case Command::TargetDown:
+    case Command::Drop:
+    case Command::FunctionKey:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool runOnGame(Game& game, const KeyAction& action) {
+    switch (action.command) {
+    case Command::TargetLeft:
+        game.moveTarget(-1, 0);
+        return true;
+    case Command::TargetRight:
+        game.moveTarget(1, 0);
+        return true;
+    case Command::TargetUp:
+        game.moveTarget(0, -1);
+        return true;
+    case Command::TargetDown:
+        game.moveTarget(0, 1);
+        return true;
+    case Command::Drop:
+        game.dropAtTarget();
+        return true;
+    case Command::FunctionKey:
+        game.FormKeyDown(action.functionKey);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace parzella::control

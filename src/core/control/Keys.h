@@ -1,4 +1,11 @@
 #pragma once
+#include "core/game/GameModel.h"
+
+#include <optional>
+
+namespace parzella {
+class Game;
+}
 
 namespace parzella::control {
 
@@ -67,5 +74,37 @@ struct KeyAction {
 // arrows, which step again while held. Shift is not looked at. The front end never marks a key as
 // handled, so the desktop's own keys (Alt+F4 and the like) keep working.
 KeyAction actionFor(const KeyPress& press, bool dialogOpen);
+
+// The window's controls, alike in both front ends: the toolbar, the six buttons on the field, the
+// pause text and the switch of the outline under the pointer. The browser page sends these numbers
+// (site/game.js, Command).
+enum class Control : int {
+    New = 1,
+    Pause,
+    Sound,
+    Back,
+    Highscore,
+    Quit,
+    Tongue,
+    Rules,
+    Info,
+    Left,
+    Right,
+    Horiz,
+    Vert,
+    Blast,
+    GiveUp,
+    PauseText,
+    Landing,
+};
+
+// The control a key's command works, in the game's state now: the pause key goes on while the game
+// is paused, as a click on the pause text does, and presses the pause button otherwise. Nothing for
+// the commands the game runs itself (runOnGame) and for None.
+std::optional<Control> controlFor(Command command, TGameState state);
+
+// Runs what a key asks of the game itself: the target's steps, the drop, the function keys. False
+// when the key asks for nothing or for a control (controlFor), which the front end works.
+bool runOnGame(Game& game, const KeyAction& action);
 
 } // namespace parzella::control

@@ -9,6 +9,7 @@ namespace parzella {
 
 namespace {
 constexpr std::int32_t FirstGameTicks = 1850;
+constexpr std::int32_t BackgroundCount = 12; // the patterns side by side on their 720 x 60 sheet
 constexpr std::int32_t NewGameTicks = 1810; // 6 * 300 + 10
 
 std::int32_t nextLevelTicks(std::int32_t openCells) { return 6 * openCells + 10; }
@@ -17,6 +18,13 @@ std::int32_t nextLevelTicks(std::int32_t openCells) { return 6 * openCells + 10;
 Game::Game(GameFrontend& frontend, RandomSource& random) : ui_(frontend), random_(random) {}
 
 void Game::firstGameSetup() { SetUpGame(m, random_, FirstGameTicks); }
+
+void Game::setBackground(std::int32_t index) {
+    m.FBackIndex = ((index % BackgroundCount) + BackgroundCount) % BackgroundCount;
+    m.FBackOffset = 60 * m.FBackIndex;
+}
+
+void Game::nextBackground() { setBackground(m.FBackIndex + 1); }
 
 // ---- turning and mirroring ----
 

@@ -29,6 +29,11 @@ public:
     // The game set up when the window is created: 1850 ticks.
     void firstGameSetup();
 
+    // The background pattern, one of twelve: a stored number brought into range (a negative one
+    // counts from the end), and the next pattern in turn. Only the model changes; the window draws.
+    void setBackground(std::int32_t index);
+    void nextBackground();
+
     // Turning and mirroring.
     void rightBtnClick();
     void leftBtnClick();

@@ -38,6 +38,23 @@ enum class Id {
     StartHintExit,
     StartHintRules,
     StartHintInfo,
+    // What a button shows in place of its picture when the picture is missing, in the order of the
+    // hints.
+    FaceNew,
+    FacePause,
+    FaceSound,
+    FaceBackground,
+    FaceHighscores,
+    FaceExit,
+    FaceRules,
+    FaceInfo,
+    FaceTongue,
+    FaceTurnLeft,
+    FaceTurnRight,
+    FaceMirrorHorizontal,
+    FaceMirrorVertical,
+    FaceBomb,
+    FaceHammer,
     // The banner under the field.
     BannerAtStart,
     Banner,

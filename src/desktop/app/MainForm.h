@@ -1,7 +1,9 @@
 #pragma once
+#include "MainControls.h"
 #include "core/game/Frontend.h"
 #include "core/game/Game.h"
 #include "core/control/Clock.h"
+#include "core/control/Keys.h"
 #include "core/control/Outline.h"
 #include "core/game/Random.h"
 #include "desktop/view/BoardOutline.h"
@@ -13,19 +15,13 @@
 #include <QWidget>
 #include <memory>
 
-class QLabel;
-class QFrame;
-class QToolButton;
 class QDialog;
 class QKeyEvent;
 
 namespace parzella {
 
 class IniStore;
-class PaintBox;
-class ScrollText;
 class Speaker;
-class LinkLabel;
 class THighscoreDlg;
 class TTongueDlg;
 class TFreewareDlg;
@@ -35,9 +31,10 @@ class TNextLevelDlg;
 class TEndGameDlg;
 class THintDlg;
 
-// The main window: toolbar, playing field with the six game buttons, banner; it owns the game and
-// every dialog, and carries out what the game core asks of the screen, the speaker and the dialogs.
-class TMainForm : public QWidget, public GameFrontend {
+// The main window: toolbar, playing field with the six game buttons, banner (MainControls builds
+// them). It owns the game and every dialog, wires the controls, keys and clock to the game's commands,
+// and carries out what the game core asks of the screen, the speaker and the dialogs.
+class TMainForm : public QWidget, public GameFrontend, public MainControls {
     Q_OBJECT
 public:
     TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent = nullptr);
@@ -92,29 +89,8 @@ public:
     void showFreewareDlg() override;
     void highscoreShowModal(int score, int mode) override;
 
-    // Controls, named as the game knows them.
-    QFrame* Panel1 = nullptr;
-    QToolButton* NewBtn = nullptr;
-    QToolButton* PauseBtn = nullptr;
-    QToolButton* ExitBtn = nullptr;
-    QToolButton* HighScoreBtn = nullptr;
-    QToolButton* RulesBtn = nullptr;
-    QToolButton* InfoBtn = nullptr;
+    // The clock: ten ticks a second while it runs.
     QTimer Timer;
-    QLabel* ScoreLabel = nullptr;
-    PaintBox* box = nullptr;
-    QLabel* Pausentext = nullptr;
-    QToolButton* soundbtn = nullptr;
-    QToolButton* BackBtn = nullptr;
-    QToolButton* leftBtn = nullptr;
-    QToolButton* rightBtn = nullptr;
-    QToolButton* vertbtn = nullptr;
-    QToolButton* horizBtn = nullptr;
-    QToolButton* BlastBtn = nullptr;
-    QToolButton* GiveUpBtn = nullptr;
-    QToolButton* TongueBtn = nullptr;
-    LinkLabel* tamorinLabel = nullptr;
-    ScrollText* tamorinScroll = nullptr;
 
     // The dialogs, each made when it is first shown and kept until the end (null until then).
     std::unique_ptr<THighscoreDlg> HighscoreDlg;
@@ -132,10 +108,6 @@ public:
     // Switches the outline under the pointer on or off and keeps the choice in the settings.
     void toggleLandingOutline();
 
-    // The fifteen buttons in the order their hints are set.
-    QList<QToolButton*> hintButtons() const;
-    QList<QToolButton*> gameButtons() const;
-
 protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -143,18 +115,16 @@ protected:
 
 private:
     void FormCreate();
-    void createControls();
-    QToolButton* makeButton(QWidget* parent, const QString& picture, const QString& fallback,
-                            const QRect& bounds, const QString& hint, bool flat);
+    // Connects the controls to the commands they run.
+    void wireControls();
+    // Runs a control's command, as a click on it does.
+    void runControl(control::Control c);
     int execDialog(QDialog* dialog);
-    // The names and descriptions assistive technology reads, and the pause text, in the current
-    // language.
-    void nameControls();
+    // The names assistive technology reads, the pause text and the faces of buttons without a
+    // picture, in the language chosen now.
+    void showTexts();
     // Tells a screen reader, if one listens, that the field's level, score, piece or clock changed.
     void notifyFieldChanged();
-    // While the field's last direct paint lies over the game buttons, their painting and the mouse
-    // events sent to them are swallowed.
-    bool isCoveredGameButtonEvent(QObject* watched, QEvent* e) const;
     // Runs the command of a key pressed in the window (control/Keys.h has the table).
     void keyPress(const QKeyEvent* e);
     // Brings the outline in line with the model, once the event being handled is done.
@@ -172,14 +142,9 @@ private:
     control::Cell pointerCell_; // the board cell under the pointer; 0, 0 when off the board
     bool outlineQueued_ = false;
     bool firstActivationQueued_ = false;
-    bool gameButtonsCovered_ = false;
     QElapsedTimer clock_;
     control::TickClock tickClock_; // the clock's reckoning, on clock_
     bool inTick_ = false;
 };
-
-// The window's hint for a button: its tool tip. Its name for assistive technology says plainly what
-// it does, in the current language (TMainForm::nameControls).
-void setHint(QWidget* w, const QString& hint);
 
 } // namespace parzella

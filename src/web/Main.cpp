@@ -27,6 +27,8 @@ template <typename F> void guarded(F f) {
         return;
     try {
         f();
+        // After every command, tick and key: the words follow the model and the language.
+        game->describe();
     } catch (const std::exception& e) {
         page_fault(text::errorMessage(e).c_str());
     } catch (...) {

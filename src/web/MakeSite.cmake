@@ -24,6 +24,21 @@ if(NOT described EQUAL 0 OR PARZELLA_DESCRIPTION STREQUAL "")
   message(FATAL_ERROR "The manifest's description could not be read from ${TEXTS}")
 endif()
 configure_file(${PAGE}/manifest.webmanifest ${SITE}/manifest.webmanifest @ONLY)
+# The page's words for a browser without scripts, in both languages, from the same texts.
+foreach(lang de en)
+  string(TOUPPER ${lang} LANG)
+  string(CONCAT read_noscript
+    "const fs = require('fs'); "
+    "const texts = new Function(fs.readFileSync(process.argv[1], 'utf8') + '\\nreturn ParzellaTexts;')(); "
+    "process.stdout.write(texts.${lang}.noscript.replace(/&/g, '&amp;').replace(/</g, '&lt;'));")
+  execute_process(COMMAND node -e "${read_noscript}" ${TEXTS} OUTPUT_VARIABLE noscript RESULT_VARIABLE read)
+  if(NOT read EQUAL 0 OR noscript STREQUAL "")
+    message(FATAL_ERROR "The page's words without scripts could not be read from ${TEXTS}")
+  endif()
+  file(READ ${SITE}/index.html page)
+  string(REPLACE "@PARZELLA_NOSCRIPT_${LANG}@" "${noscript}" page "${page}")
+  file(WRITE ${SITE}/index.html "${page}")
+endforeach()
 foreach(dir art sounds dialogs)
   file(COPY ${ROOT}/resources/${dir} DESTINATION ${SITE})
 endforeach()

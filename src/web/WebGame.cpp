@@ -2,6 +2,7 @@
 
 #include "core/control/Outline.h"
 #include "core/game/Tongue.h"
+#include "core/text/Describe.h"
 #include "core/text/ErrorMessage.h"
 
 #include <algorithm>
@@ -24,6 +25,11 @@ EM_JS(void, page_pause_text, (int visible), { Module.web.pauseText(!!visible); }
 EM_JS(void, page_game_buttons, (int visible), { Module.web.gameButtons(!!visible); });
 EM_JS(void, page_switches, (int sound, int landing, int german), { Module.web.switches(!!sound, !!landing, !!german); });
 EM_JS(void, page_ended, (), { Module.web.ended(); });
+// What a screen reader is told: the field's, the piece's and the time bar's words, and the time bar's
+// whole seconds left and in all.
+EM_JS(void, page_describe, (const char* field, const char* piece, const char* time, int left, int total), {
+    Module.web.describe(UTF8ToString(field), UTF8ToString(piece), UTF8ToString(time), left, total);
+});
 EM_ASYNC_JS(int, page_dialog, (int kind), { return await Module.web.dialog(kind); });
 EM_ASYNC_JS(void, page_error, (const char* message), { await Module.web.error(UTF8ToString(message)); });
 // The list of best scores: names separated by 0x1f, the scores, the row being named (or -1) and the
@@ -246,7 +252,17 @@ void WebGame::boxPaint() {
 void WebGame::PaintPreview() { field_.PaintPreview(); }
 void WebGame::PaintTimeBar() { field_.PaintTimeBar(); }
 
-void WebGame::ShowScore() { page_score(game_.m.FScore, game_.m.FLevel, game_.m.FState); }
+void WebGame::ShowScore() {
+    page_score(game_.m.FScore, game_.m.FLevel, game_.m.FState);
+    describe();
+}
+
+void WebGame::describe() {
+    const GameModel& m = game_.m;
+    page_describe(text::fieldDescription(game_).c_str(), text::pieceDescription(m.FPiece).c_str(),
+                  text::timeDescription(m.FTimeLeft, m.FTimeTotal).c_str(), text::wholeSeconds(m.FTimeLeft),
+                  text::wholeSeconds(m.FTimeTotal));
+}
 
 void WebGame::repaintWindow() {
     field_.boxPaint();

@@ -40,6 +40,9 @@ public:
     void tick(bool hidden);
     // The pointer over the board cell (c, r), or off the board with (0, 0).
     void pointer(int c, int r);
+    // Tells the page what a screen reader hears of the field, the piece and the time bar; the page
+    // passes on only what changed.
+    void describe();
 
     // Milliseconds for one full redraw of the field into the canvas (not put on the screen), the mean
     // of n: for the benchmark beside a copy of the canvas's bytes.

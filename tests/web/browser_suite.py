@@ -468,7 +468,8 @@ class BrowserSuite(unittest.TestCase):
         self.assertEqual(self.model()["state"], OVER)
         self.dialog_button("#message .ok")
         self.wait_dialog("highscores")
-        self.shown_list = [li.text for li in self.d.find_elements(By.CSS_SELECTOR, "#scores li")]
+        self.shown_list = [tr.text for tr in self.d.find_elements(By.CSS_SELECTOR, "#scores tbody tr")]
+        self.assertIn(("textbox", "Dein Name"), {(n["role"], n["name"]) for n in self.ax_tree()})
         edit = self.d.find_element(By.ID, "Edit1")
         self.assertTrue(edit.is_displayed())
         edit.send_keys(Keys.CONTROL, "a")
@@ -485,7 +486,7 @@ class BrowserSuite(unittest.TestCase):
         self.start(clear=False)
         self.click("HighScoreBtn")
         self.wait_dialog("highscores")
-        first = self.d.find_element(By.CSS_SELECTOR, "#scores li").text
+        first = self.d.find_element(By.CSS_SELECTOR, "#scores tbody tr").text
         self.assertIn("Zoë", first)
         self.assertIn(str(points), first)
         self.dialog_button("#hsOK")
@@ -510,6 +511,116 @@ class BrowserSuite(unittest.TestCase):
         self.dialog_button("#tongue button[value='1']")
         self.idle()
         self.assertIn("Stufe:", self.d.find_element(By.ID, "ScoreLabel").text)
+
+    def ax_tree(self):
+        """What assistive technology gets: Chromium's accessibility tree, without the ignored nodes."""
+        self.d.execute_cdp_cmd("Accessibility.enable", {})
+        nodes = self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        out = []
+        for n in nodes:
+            if n.get("ignored"):
+                continue
+            props = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+            out.append({"id": n["nodeId"], "parent": n.get("parentId"),
+                        "role": n.get("role", {}).get("value"), "name": n.get("name", {}).get("value", ""),
+                        "description": n.get("description", {}).get("value", ""),
+                        "value": n.get("value", {}).get("value"), "props": props,
+                        "children": n.get("childIds", [])})
+        return out
+
+    def ax_named(self, role, name):
+        found = [n for n in self.ax_tree() if n["role"] == role and n["name"] == name]
+        self.assertEqual(len(found), 1, f"one {role} named {name!r}")
+        return found[0]
+
+    # What a screen reader finds, in German and in English: (role, name, the key's words or None).
+    AX_CONTROLS = [
+        ("button", ("Neues Spiel", "New game"), None),
+        ("button", ("Spiel anhalten", "Pause the game"), ("Taste P", "Key P")),
+        ("button", ("Ton", "Sound"), ("Taste M", "Key M")),
+        ("button", ("Anderer Hintergrund", "Next background"), ("Taste B", "Key B")),
+        ("button", ("Bestenliste", "Best scores"), None),
+        ("button", ("Beenden", "Quit"), None),
+        ("button", ("Spielregeln", "Rules"), ("Taste F1", "Key F1")),
+        ("button", ("Sprache wählen", "Choose the language"), None),
+        ("button", ("Links drehen", "Turn left"), ("Taste F5", "Key F5")),
+        ("button", ("Stufe aufgeben", "Give up the level"), ("Taste F10", "Key F10")),
+        ("toolbar", ("Werkzeugleiste", "Toolbar"), None),
+        ("link", ("Zerebrix-Homepage besuchen", "Visit the Zerebrix homepage"), None),
+    ]
+
+    def check_accessibility_tree(self, lang):
+        i = 0 if lang == "de" else 1
+        for role, names, key in self.AX_CONTROLS:
+            with self.subTest(lang=lang, control=names[i]):
+                node = self.ax_named(role, names[i])
+                if key:
+                    self.assertEqual(node["description"], key[i])
+                else:  # the tool tip, as on the desktop
+                    self.assertNotRegex(node["description"], "^(Taste|Key) ")
+        self.assertEqual(self.ax_named("button", ("Ton", "Sound")[i])["props"].get("pressed"), "true")
+        m = self.model()
+        field = self.ax_named("image", ("Spielfeld", "Playing field")[i])
+        words = (f"Stufe {m['level']}, Punkte {m['score']}, 300 freie Felder, kein Ziel, Spiel läuft",
+                 f"Level {m['level']}, score {m['score']}, 300 open cells, no target, game running")[i]
+        self.assertEqual(field["description"], words)
+        # The same words in a live region, told as they change.
+        tree = {n["id"]: n for n in self.ax_tree()}
+        live = [n for n in tree.values() if n["role"] == "StaticText" and n["name"] == words
+                and tree.get(n["parent"], {}).get("props", {}).get("live") == "polite"]
+        self.assertTrue(live, "the field's words in a live region")
+        seconds = lambda ticks: (max(ticks, 0) + 9) // 10
+        bar = self.ax_named("progressbar", ("Restzeit", "Time left")[i])
+        left, total = seconds(m["timeLeft"]), seconds(m["timeTotal"])
+        self.assertEqual((bar["props"].get("valuemin"), bar["props"].get("valuemax")), (0, total))
+        self.assertIn(bar["value"], (left, left - 1))  # the clock runs on meanwhile
+        self.assertEqual(bar["description"], ("%d von %d Sekunden", "%d of %d seconds")[i] % (bar["value"], total))
+        stones = len(piece_cells(m["piece"]))
+        piece = self.ax_named("image", ("Figur", "Piece")[i])
+        self.assertRegex(piece["description"], ("^%d Steine?: " % stones, "^%d stones?: " % stones)[i])
+        # The list of best scores: a named dialog with a table of ten rows under three headers.
+        self.click("HighScoreBtn")
+        self.wait_dialog("highscores")
+        tree = self.ax_tree()
+        self.assertIn(("dialog", ("Parzella - Bestenliste", "Parzella - Highscore")[i]),
+                      {(n["role"], n["name"]) for n in tree})
+        table = self.ax_named("table", ("Die zehn besten Ergebnisse", "The ten best scores")[i])
+        self.assertEqual([n["name"] for n in tree if n["role"] == "columnheader"],
+                         [["Platz", "Name", "Punkte"], ["Rank", "Name", "Score"]][i])
+        rows = [n for n in tree if n["role"] == "row"]
+        self.assertEqual(len(rows), 11, "a header row and ten rows")
+        self.dialog_button("#hsOK")
+        self.idle()
+
+    def test_screen_reader_finds_names_roles_and_values_in_both_languages(self):
+        self.start()
+        self.check_accessibility_tree("de")
+        self.click("TongueBtn")
+        self.wait_dialog("tongue")
+        self.assertEqual(self.ax_named("dialog", "Parzella V2.4")["role"], "dialog")
+        self.dialog_button("#tongue button[value='2']")
+        self.idle()
+        self.check_accessibility_tree("en")
+
+    def test_tab_goes_round_a_dialog(self):
+        self.load()
+        self.wait_dialog("freeware")
+        self.assertEqual(self.ax_named("dialog", "Tamorin - Freeware-Info")["role"], "dialog")
+        inside = "return document.activeElement.closest('dialog[open]') ? document.activeElement.outerHTML : null"
+        first = self.js(inside)
+        seen = []
+        for _ in range(3):
+            ActionChains(self.d).send_keys(Keys.TAB).perform()
+            seen.append(self.js(inside))
+        self.assertNotIn(None, seen, "the focus left the dialog")
+        self.assertEqual(seen[-1], first, "three Tabs (two links, OK) come back to where they began")
+        self.assertEqual(len(set(seen)), 3)
+        for _ in range(3):
+            ActionChains(self.d).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+            self.assertIsNotNone(self.js(inside), "Shift+Tab left the dialog")
+        self.assertEqual(self.js(inside), first)
+        self.d.find_element(By.CSS_SELECTOR, "#freeware button").click()
+        self.idle()
 
     def test_refused_storage_write_shows_the_error_in_the_chosen_language_and_play_goes_on(self):
         self.start()

@@ -10,11 +10,12 @@ const site = process.argv[2];
 const texts = new Function(fs.readFileSync(path.join(site, 'texts.js'), 'utf8') + '\nreturn ParzellaTexts;')();
 const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
 
-// The names the page looks up: its data-hint and data-text attributes, and those its script asks
-// for by name (the message dialogs, the buttons' captions, the score line, the pause text...).
+// The names the page looks up: its data-hint, data-text, data-name and data-label attributes, and
+// those its script asks for by name (the message dialogs, the buttons' captions, the score line, the
+// pause text, the word before a key...).
 const wanted = new Set(['score', 'pause', 'banner', 'yes', 'no', 'ok', 'ended',
-                        'giveUpQ', 'endGameQ', 'nextLevel', 'gameOver']);
-for (const m of page.matchAll(/data-(?:hint|text)="([A-Za-z]+)"/g)) wanted.add(m[1]);
+                        'giveUpQ', 'endGameQ', 'nextLevel', 'gameOver', 'keyWord']);
+for (const m of page.matchAll(/data-(?:hint|text|name|label)="([A-Za-z]+)"/g)) wanted.add(m[1]);
 
 for (const lang of ['de', 'en']) {
   for (const name of wanted) {
@@ -42,4 +43,10 @@ const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifes
 assert.strictEqual(manifest.lang, 'de');
 assert.strictEqual(manifest.description, texts.de.description);
 assert.ok(manifest.description.startsWith('Ein Legespiel'));
+// Without scripts the page says so in both languages, in the table's words.
+const noscript = page.match(/<noscript>([\s\S]*?)<\/noscript>/);
+assert.ok(noscript, 'the page has a <noscript> text');
+assert.ok(noscript[1].includes(`<p lang="de">${texts.de.noscript}</p>`), noscript[1]);
+assert.ok(noscript[1].includes(`<p lang="en">${texts.en.noscript}</p>`), noscript[1]);
+assert.ok(!page.includes('@PARZELLA_'), 'every build setting is filled in');
 console.log(`texts.js: ${wanted.size} texts in both languages`);

@@ -107,6 +107,8 @@ enum class Id {
     PageEnded,
     // The browser page's description, shown where the browser offers to install it as an app.
     SiteDescription,
+    // What the browser page says where scripts are turned off.
+    NoScript,
     // The field's name for assistive technology.
     FieldName,
     // What each button does, in the order of the hints: the names a screen reader speaks, and the

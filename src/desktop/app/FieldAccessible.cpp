@@ -3,10 +3,10 @@
 #include "MainForm.h"
 #include "PaintBox.h"
 #include "core/game/Game.h"
+#include "core/text/Describe.h"
 #include "core/text/Texts.h"
 
 #include <QPointer>
-#include <QStringList>
 
 namespace parzella {
 
@@ -15,24 +15,6 @@ namespace {
 QString say(text::Id id) {
     return QString::fromUtf8(text::get(id));
 }
-
-// Where the preview's nine squares lie, row by row.
-struct Place {
-    int x;
-    int y;
-    text::Id name;
-};
-const Place Places[9] = {
-    {-1, -1, text::Id::PlaceTopLeft},
-    {0, -1, text::Id::PlaceTop},
-    {1, -1, text::Id::PlaceTopRight},
-    {-1, 0, text::Id::PlaceLeft},
-    {0, 0, text::Id::PlaceCentre},
-    {1, 0, text::Id::PlaceRight},
-    {-1, 1, text::Id::PlaceBottomLeft},
-    {0, 1, text::Id::PlaceBottom},
-    {1, 1, text::Id::PlaceBottomRight},
-};
 
 // Rectangles inside the field widget.
 const QRect PreviewArea(440, 40, 60, 60);
@@ -141,53 +123,17 @@ QAccessibleInterface* gameAccessible(const QString& key, QObject* object) {
 
 } // namespace
 
+// The words are the shared ones (core/text/Describe), which the browser page speaks too.
 QString pieceDescription(const TPiece& piece) {
-    QStringList where;
-    for (const Place& p : Places)
-        if (piece[static_cast<std::size_t>(pieceByte(p.x, p.y))] != 0)
-            where << say(p.name);
-    const auto n = where.size();
-    if (n == 0) return say(text::Id::NoPiece);
-    const QString count = n == 1 ? say(text::Id::OneStone) : say(text::Id::Stones).arg(n);
-    return count + QStringLiteral(": ") + where.join(QStringLiteral(", "));
+    return QString::fromStdString(text::pieceDescription(piece));
 }
 
 QString fieldDescription(const Game& game) {
-    const GameModel& m = game.m;
-    QStringList parts;
-    parts << say(text::Id::LevelIs).arg(m.FLevel);
-    parts << say(text::Id::ScoreIs).arg(m.FScore);
-    const int open = CountFree(m.FBoard);
-    parts << (open == 1 ? say(text::Id::OneOpenCell) : say(text::Id::OpenCells).arg(open));
-    if (game.target.shown)
-        parts << say(text::Id::TargetAt)
-                     .arg(game.target.c)
-                     .arg(game.target.r);
-    else
-        parts << say(text::Id::NoTarget);
-    switch (m.FState) {
-    case gsRunning:
-        parts << say(text::Id::StateRunning);
-        break;
-    case gsPaused:
-        parts << say(text::Id::StatePaused);
-        break;
-    case gsOver:
-        parts << say(text::Id::StateOver);
-        break;
-    case gsBusy:
-        break;
-    }
-    return parts.join(QStringLiteral(", "));
+    return QString::fromStdString(text::fieldDescription(game));
 }
 
 QString timeDescription(std::int32_t ticksLeft, std::int32_t ticksTotal) {
-    // Whole seconds, rounded up: the bar shows time left until the last tick has gone.
-    const int left = (std::max(ticksLeft, 0) + 9) / 10;
-    const int total = (std::max(ticksTotal, 0) + 9) / 10;
-    return say(text::Id::SecondsLeft)
-        .arg(left)
-        .arg(total);
+    return QString::fromStdString(text::timeDescription(ticksLeft, ticksTotal));
 }
 
 FieldAccessible::FieldAccessible(QWidget* box, const Game& game)
@@ -257,7 +203,7 @@ void FieldAccessible::previewChanged() {
 }
 
 void FieldAccessible::timeChanged() {
-    const int seconds = (std::max(game_.m.FTimeLeft, 0) + 9) / 10;
+    const int seconds = text::wholeSeconds(game_.m.FTimeLeft);
     if (seconds == lastSecondsTold_) return;
     lastSecondsTold_ = seconds;
     QAccessibleValueChangeEvent e(timeBar_, std::max(game_.m.FTimeLeft, 0) / 10.0);

@@ -160,12 +160,58 @@
     document.documentElement.lang = german ? 'de' : 'en';
     document.querySelectorAll('[data-hint]').forEach(el => {
       el.title = t[el.dataset.hint];
-      el.setAttribute('aria-label', t[el.dataset.hint]);
+      if (!el.dataset.name) el.setAttribute('aria-label', t[el.dataset.hint]);
     });
+    // A screen reader hears what a button does and the key that does the same; the tool tips stay.
+    document.querySelectorAll('[data-name]').forEach(el => {
+      el.setAttribute('aria-label', t[el.dataset.name]);
+      if (el.dataset.key) el.setAttribute('aria-description', t.keyWord + el.dataset.key);
+    });
+    document.querySelectorAll('[data-label]').forEach(el => el.setAttribute('aria-label', t[el.dataset.label]));
     document.querySelectorAll('[data-text]').forEach(el => { el.textContent = t[el.dataset.text]; });
     $('Pausentext').textContent = t.pause;
     $('bannerLine').textContent = t.banner;
   }
+
+  // What a screen reader is told of the field, the piece and the time bar, after every command and
+  // tick. Only what changed is passed on: the field's words, a live region, change with the game's
+  // state (a drop, a level, the target, pause), not with the clock; the time bar's value once a second.
+  const told = {};
+  function tell(id, attribute, value) {
+    const key = id + attribute;
+    if (told[key] === value) return;
+    told[key] = value;
+    if (attribute) $(id).setAttribute(attribute, value);
+    else $(id).textContent = value;
+  }
+
+  function describe(field, piece, time, left, total) {
+    tell('fieldWords', '', field);
+    tell('piece', 'aria-description', piece);
+    tell('timeBar', 'aria-valuemax', String(total));
+    tell('timeBar', 'aria-valuenow', String(left));
+    tell('timeBar', 'aria-valuetext', time);
+    // Also as its description, as on the desktop: not every reader passes the value's text on.
+    tell('timeBar', 'aria-description', time);
+  }
+
+  // Tab and Shift+Tab go round the open dialog's controls, as in the desktop's dialogs: a modal
+  // dialog keeps the rest of the page out, but the browser would pass the focus on to its own bar.
+  function focusable(dialogEl) {
+    return [...dialogEl.querySelectorAll('button, input, a[href], [tabindex]')]
+      .filter(el => !el.disabled && el.tabIndex >= 0 && el.getClientRects().length > 0);
+  }
+  document.addEventListener('keydown', e => {
+    if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey) return;
+    const open = document.querySelector('dialog[open]');
+    if (!open) return;
+    const all = focusable(open);
+    if (!all.length) return;
+    const at = all.indexOf(document.activeElement);
+    const next = e.shiftKey ? (at <= 0 ? all.length - 1 : at - 1) : (at < 0 || at === all.length - 1 ? 0 : at + 1);
+    e.preventDefault();
+    all[next].focus();
+  });
 
   function openDialog(el) {
     return new Promise(resolve => {
@@ -205,26 +251,27 @@
   }
 
   async function highscores(names, values, newRank, player) {
-    const list = $('scores');
+    // A table of ten rows: rank, name and score, headed for a screen reader.
+    const list = $('scores').tBodies[0];
     list.textContent = '';
     names.forEach((name, i) => {
-      const li = document.createElement('li');
+      const row = list.insertRow();
+      row.insertCell().textContent = `${i + 1}.`;
       const n = document.createElement('span');
       n.className = 'name';
       n.textContent = name;
-      const s = document.createElement('span');
+      row.insertCell().append(n);
+      const s = row.insertCell();
       s.className = 'score';
       s.textContent = values[i];
-      li.append(n, s);
-      if (i === newRank) li.classList.add('entering');
-      list.append(li);
+      if (i === newRank) row.classList.add('entering');
     });
     const edit = $('Edit1');
     const clear = $('ClearBox');
     clear.checked = false;
     edit.value = player;
     edit.hidden = newRank < 0;
-    if (newRank >= 0) list.children[newRank].prepend(edit);
+    if (newRank >= 0) list.rows[newRank].cells[1].prepend(edit);
     const shown = openDialog($('highscores'));
     if (newRank >= 0) {
       edit.focus();
@@ -376,7 +423,7 @@
       },
       web: { flush, cue, timer: setTimer, score, pauseText: v => { $('Pausentext').hidden = !v; },
         gameButtons: v => gameButtons.forEach(b => b.classList.toggle('covered', !v)), switches, ended,
-        dialog, highscores, error },
+        dialog, highscores, error, describe },
     });
     const seed = hook ? hook.seed() : 0;
     mod._web_create(seed);

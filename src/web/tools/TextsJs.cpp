@@ -32,6 +32,19 @@ constexpr Key Keys[] = {
     {"clear", Id::ScoresClear},      {"ended", Id::PageEnded},        {"field", Id::FieldName},
     {"mailCaption", Id::MailCaption}, {"homepageCaption", Id::HomepageCaption},
     {"description", Id::SiteDescription},
+    {"noscript", Id::NoScript},
+    // What a screen reader hears: the buttons' names (the keys are the page's own), the field's
+    // parts, the dialogs' and the best scores' names.
+    {"nameNew", Id::NameNew},        {"namePause", Id::NamePause},    {"nameSound", Id::NameSound},
+    {"nameBack", Id::NameBackground}, {"nameHighscore", Id::NameHighscores}, {"nameQuit", Id::NameExit},
+    {"nameRules", Id::NameRules},    {"nameInfo", Id::NameInfo},      {"nameTongue", Id::NameTongue},
+    {"nameLeft", Id::NameTurnLeft},  {"nameRight", Id::NameTurnRight}, {"nameHoriz", Id::NameMirrorHorizontal},
+    {"nameVert", Id::NameMirrorVertical}, {"nameBlast", Id::NameBomb}, {"nameGiveup", Id::NameHammer},
+    {"keyWord", Id::KeyWord},        {"toolbarName", Id::ToolbarName}, {"bannerName", Id::BannerName},
+    {"pieceName", Id::PieceName},    {"timeBarName", Id::TimeBarName},
+    {"dialogTitle", Id::DialogTitle}, {"infoTitle", Id::InfoTitle},   {"rulesName", Id::RulesName},
+    {"tongueTitle", Id::TongueTitle}, {"scoresList", Id::ScoresListName}, {"scoresName", Id::ScoresNameName},
+    {"rankHeader", Id::RankHeader},  {"nameHeader", Id::NameHeader},  {"scoreWord", Id::ScoreWord},
     {"speakGerman", Id::SpeakTongue, In::German}, {"speakEnglish", Id::SpeakTongue, In::English},
 };
 

@@ -18,9 +18,9 @@ struct Place {
     Id name;
 };
 constexpr Place Places[9] = {
-    {-1, -1, Id::PlaceTopLeft},    {0, -1, Id::PlaceTop},    {1, -1, Id::PlaceTopRight},
-    {-1, 0, Id::PlaceLeft},        {0, 0, Id::PlaceCentre},  {1, 0, Id::PlaceRight},
-    {-1, 1, Id::PlaceBottomLeft},  {0, 1, Id::PlaceBottom},  {1, 1, Id::PlaceBottomRight},
+    {-1, -1, Id::PlaceTopLeft},   {0, -1, Id::PlaceTop},   {1, -1, Id::PlaceTopRight},
+    {-1, 0, Id::PlaceLeft},       {0, 0, Id::PlaceCentre}, {1, 0, Id::PlaceRight},
+    {-1, 1, Id::PlaceBottomLeft}, {0, 1, Id::PlaceBottom}, {1, 1, Id::PlaceBottomRight},
 };
 
 std::string joined(const std::vector<std::string>& parts) {
@@ -48,7 +48,8 @@ std::string pieceDescription(const TPiece& piece) {
         if (piece[static_cast<std::size_t>(pieceByte(p.x, p.y))] != 0) where.emplace_back(get(p.name));
     const auto n = where.size();
     if (n == 0) return get(Id::NoPiece);
-    const std::string count = n == 1 ? std::string(get(Id::OneStone)) : filled(get(Id::Stones), {number(static_cast<std::int64_t>(n))});
+    const std::string count = n == 1 ? std::string(get(Id::OneStone))
+                                     : filled(get(Id::Stones), {number(static_cast<std::int64_t>(n))});
     return count + ": " + joined(where);
 }
 
@@ -58,7 +59,8 @@ std::string fieldDescription(const Game& game) {
     parts.push_back(filled(get(Id::LevelIs), {number(m.FLevel)}));
     parts.push_back(filled(get(Id::ScoreIs), {number(m.FScore)}));
     const int open = CountFree(m.FBoard);
-    parts.push_back(open == 1 ? std::string(get(Id::OneOpenCell)) : filled(get(Id::OpenCells), {number(open)}));
+    parts.push_back(open == 1 ? std::string(get(Id::OneOpenCell))
+                              : filled(get(Id::OpenCells), {number(open)}));
     if (game.target.shown)
         parts.push_back(filled(get(Id::TargetAt), {number(game.target.c), number(game.target.r)}));
     else

@@ -25,8 +25,8 @@ public:
     MainDialogs(QWidget& window, IniStore& ini, OutlineTracker& outline);
     ~MainDialogs();
 
-    int showGiveUp();   // mrYes or mrCancel
-    int showEndGame();  // mrYes or mrCancel
+    int showGiveUp();  // mrYes or mrCancel
+    int showEndGame(); // mrYes or mrCancel
     void showNextLevel();
     void showGameOver();
     void showFreeware(); // the greeting, and the info button's dialog

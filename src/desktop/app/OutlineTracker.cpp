@@ -46,8 +46,8 @@ void OutlineTracker::schedule() {
 }
 
 void OutlineTracker::sync() {
-    const auto at = control::outlineCell(game_.m.FState, game_.target, QApplication::activeModalWidget() != nullptr,
-                                         landing_, pointerCell_);
+    const auto at = control::outlineCell(
+        game_.m.FState, game_.target, QApplication::activeModalWidget() != nullptr, landing_, pointerCell_);
     if (QAccessible::isActive())
         if (auto* field = FieldAccessible::of(box_)) field->descriptionChanged(); // the target cell
     if (!at) {

@@ -276,7 +276,7 @@ private slots:
         MemoryIniStore ini;
         auto w = make(ini);
         QTimer::singleShot(
-            0, this, [&] { w->TongueDlg->findChild<QPushButton*>(QStringLiteral("EnglishBtn"))->click(); });
+            0, this, [&] { w->dialogs().TongueDlg->findChild<QPushButton*>(QStringLiteral("EnglishBtn"))->click(); });
         w->TongueBtnClick();
         QCOMPARE(Tongue, 0);
         QCOMPARE(w->ScoreLabel->text(), QStringLiteral("  Score: 0     Level: 1"));
@@ -459,7 +459,7 @@ private slots:
         ini.refuseWrites = true;
         // OK in the best-scores list writes eleven values; the first one is refused.
         QTimer::singleShot(
-            0, this, [&] { w->HighscoreDlg->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click(); });
+            0, this, [&] { w->dialogs().HighscoreDlg->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click(); });
         w->HighScoreBtnClick();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("player")), qPrintable(messages[0]));

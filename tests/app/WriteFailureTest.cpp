@@ -67,7 +67,7 @@ private slots:
         messages.clear();
         Application::errorSink = recordError;
         // OK in the best-scores list writes the list; the write fails.
-        QTimer::singleShot(0, this, [&] { w.HighscoreDlg->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click(); });
+        QTimer::singleShot(0, this, [&] { w.dialogs().HighscoreDlg->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click(); });
         w.HighScoreBtnClick();
         QCOMPARE(messages, QStringList{message});
         QVERIFY(w.Timer.isActive()); // the clock runs again, as after a refused write

@@ -9,28 +9,19 @@
 #include "PaintBox.h"
 #include "ScrollText.h"
 #include "WindowPlacement.h"
-#include "core/control/Outline.h"
 #include "core/game/Tongue.h"
 #include "core/records/IniStore.h"
 #include "core/text/Texts.h"
-#include "desktop/dialogs/EndGameDlg.h"
 #include "desktop/dialogs/Fonts.h"
-#include "desktop/dialogs/FreewareDlg.h"
-#include "desktop/dialogs/GameOverDlg.h"
-#include "desktop/dialogs/GiveUpDlg.h"
-#include "desktop/dialogs/HighscoreDlg.h"
-#include "desktop/dialogs/HintDlg.h"
 #include "desktop/dialogs/LinkLabel.h"
-#include "desktop/dialogs/NextLevelDlg.h"
 #include "desktop/dialogs/Pictures.h"
-#include "desktop/dialogs/TongueDlg.h"
 #include "desktop/view/SoundPlayer.h"
 #include "desktop/view/Speaker.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
@@ -75,7 +66,7 @@ TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
         inTick_ = true;
         game_.TimerTimer();
         inTick_ = false;
-        scheduleOutline();
+        outline_.schedule();
     });
     FormCreate();
     qApp->installEventFilter(this);
@@ -92,8 +83,7 @@ void TMainForm::FormCreate() {
     setWindowTitle(textOf(text::Id::WindowTitle));
     setFixedSize(520, Panel1->height() + 360 + tamorinScroll->height());
     soundbtn->setChecked(ini_.ReadBool("common", "sound", true));
-    landing_ = ini_.ReadBool("common", "landing", false);
-    box->setMouseTracking(landing_);
+    outline_.start(box);
     game_.setBackground(ini_.ReadInteger("common", "back", 0));
     game_.firstGameSetup();
     // Bounded so that a stored edge near the end of the integer range cannot overflow the window's
@@ -178,17 +168,6 @@ void TMainForm::showTexts() {
     notifyFieldChanged();
 }
 
-namespace {
-
-// A dialog is made the first time it is needed and then kept until the end, so the window appears
-// without waiting for dialogs a player may never open.
-template <class T, class... Args> T* made(std::unique_ptr<T>& slot, Args&&... args) {
-    if (!slot) slot = std::make_unique<T>(std::forward<Args>(args)...);
-    return slot.get();
-}
-
-} // namespace
-
 void TMainForm::showAtStoredPlace(int explodePauseMs) {
     // Placed and exploded by its outer frame, which the window manager tells before the first map;
     // a window manager that does not is corrected once it has framed the window.
@@ -212,7 +191,7 @@ void TMainForm::FormDestroy() {
 
 void TMainForm::InfoBtnClick() {
     setTimer(false);
-    execDialog(made(FreewareDlg, this));
+    dialogs_.showFreeware();
     ApplyLanguage();
     setTimer(true);
 }
@@ -225,12 +204,12 @@ void TMainForm::HighScoreBtnClick() {
 
 void TMainForm::RulesBtnClick() {
     setTimer(false);
-    execDialog(made(HintDlg, this));
+    dialogs_.showRules();
     setTimer(true);
 }
 
 void TMainForm::TongueBtnClick() {
-    execDialog(made(TongueDlg, this));
+    dialogs_.showTongue();
     ApplyLanguage();
     ShowScore();
     // The clock runs on after the language is chosen, as after every other dialog.
@@ -346,41 +325,6 @@ void TMainForm::hideBoardOutline() {
     outline_.hide();
 }
 
-void TMainForm::toggleLandingOutline() {
-    landing_ = !landing_;
-    box->setMouseTracking(landing_);
-    if (landing_) {
-        const QPoint at = box->mapFromGlobal(QCursor::pos());
-        pointerCell_ = box->rect().contains(at) ? control::pointerCell(at.x(), at.y()) : control::Cell{};
-    }
-    scheduleOutline();
-    ini_.WriteBool("common", "landing", landing_);
-}
-
-void TMainForm::scheduleOutline() {
-    if (outlineQueued_) return;
-    outlineQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            outlineQueued_ = false;
-            syncOutline();
-        },
-        Qt::QueuedConnection);
-}
-
-void TMainForm::syncOutline() {
-    const auto at = control::outlineCell(game_.m.FState, game_.target, QApplication::activeModalWidget() != nullptr,
-                                         landing_, pointerCell_);
-    if (QAccessible::isActive())
-        if (auto* field = FieldAccessible::of(box)) field->descriptionChanged(); // the target cell
-    if (!at) {
-        outline_.hide();
-        return;
-    }
-    outline_.show(game_.m.FPiece, at->c, at->r, game_.fits(at->c, at->r));
-}
-
 void TMainForm::setTimer(bool on) {
     if (!on) {
         Timer.stop();
@@ -391,44 +335,27 @@ void TMainForm::setTimer(bool on) {
     Timer.start(tickClock_.start(clock_.elapsed(), inTick_));
 }
 
-int TMainForm::execDialog(QDialog* dialog) {
-    outline_.hide();
-    const int result = dialog->exec();
-    scheduleOutline();
-    return result;
-}
-
 int TMainForm::showGiveUpDlg() {
-    return execDialog(made(GiveUpDlg, this));
+    return dialogs_.showGiveUp();
 }
 int TMainForm::showEndGameDlg() {
-    return execDialog(made(EndGameDlg, this));
+    return dialogs_.showEndGame();
 }
 void TMainForm::showNextLevelDlg() {
-    execDialog(made(NextLevelDlg, this));
+    dialogs_.showNextLevel();
 }
 void TMainForm::showGameOverDlg() {
-    execDialog(made(GameOverDlg, this));
+    dialogs_.showGameOver();
 }
 void TMainForm::showFreewareDlg() {
-    execDialog(made(FreewareDlg, this));
+    dialogs_.showFreeware();
     // The greeting is gone and play can begin: the sound side readies itself meanwhile. (While the
     // greeting is up the game keeps to the memory of a silent start.) A greeting closed by SIGTERM
     // ends the game instead: readying sound then would only hold up the exit.
     if (!Application::terminating()) prepareSound();
 }
 void TMainForm::highscoreShowModal(int score, int mode) {
-    // A refused write of the list (or any other failure in it) ends only the dialog's own OK: it is
-    // reported, and the command that showed the list (a game over, a new game, quitting) goes on.
-    outline_.hide();
-    scheduleOutline();
-    try {
-        made(HighscoreDlg, this, ini_)->ShowModal(score, mode);
-    } catch (const std::exception& e) {
-        Application::showError(e);
-    } catch (...) {
-        Application::showUnknownError();
-    }
+    dialogs_.showHighscore(score, mode);
 }
 
 // ---- window events ----
@@ -473,49 +400,22 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
         if (!target || target->window() != this) target = this;
         if (watched == target && QApplication::activeWindow() == this) {
             keyPress(static_cast<QKeyEvent*>(e));
-            scheduleOutline();
+            outline_.schedule();
         }
         break;
     }
-    case QEvent::MouseButtonPress:
-        if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this) scheduleOutline();
-        break;
-    case QEvent::MouseMove:
-        if (watched == box && landing_) {
-            // The cell a press here would land on, also on fractionally scaled screens.
-            const QPoint p = box->fieldPixel(static_cast<QMouseEvent*>(e));
-            const control::Cell cell = control::pointerCell(p.x(), p.y());
-            if (cell != pointerCell_) {
-                pointerCell_ = cell;
-                scheduleOutline();
-            }
-        }
-        break;
-    case QEvent::Leave:
-        if (watched == box) {
-            pointerCell_ = {};
-            scheduleOutline();
-        }
-        break;
     case QEvent::Show:
-        // A dialog of the game's own taking the focus stops the clock and takes the outline away.
-        if (auto* dlg = qobject_cast<QDialog*>(watched); dlg && dlg->parentWidget() == this) {
-            Timer.stop();
-            outline_.hide();
-        }
-        break;
-    case QEvent::Hide:
-        if (auto* dlg = qobject_cast<QDialog*>(watched); dlg && dlg->parentWidget() == this)
-            scheduleOutline();
+        // A dialog of the game's own taking the focus stops the clock.
+        if (auto* dlg = qobject_cast<QDialog*>(watched); dlg && dlg->parentWidget() == this) Timer.stop();
         break;
     case QEvent::MouseButtonRelease:
         if (watched == Pausentext && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
             game_.PausentextClick();
-        if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this) scheduleOutline();
         break;
     default:
         break;
     }
+    outline_.follow(watched, e);
     return QWidget::eventFilter(watched, e);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 #include "MainControls.h"
+#include "MainDialogs.h"
+#include "OutlineTracker.h"
 #include "core/game/Frontend.h"
 #include "core/game/Game.h"
 #include "core/control/Clock.h"
 #include "core/control/Keys.h"
-#include "core/control/Outline.h"
 #include "core/game/Random.h"
-#include "desktop/view/BoardOutline.h"
 #include "desktop/view/Effects.h"
 #include "desktop/view/FieldPainter.h"
 
@@ -15,25 +15,17 @@
 #include <QWidget>
 #include <memory>
 
-class QDialog;
 class QKeyEvent;
 
 namespace parzella {
 
 class IniStore;
 class Speaker;
-class THighscoreDlg;
-class TTongueDlg;
-class TFreewareDlg;
-class TGameOverDlg;
-class TGiveUpDlg;
-class TNextLevelDlg;
-class TEndGameDlg;
-class THintDlg;
 
 // The main window: toolbar, playing field with the six game buttons, banner (MainControls builds
-// them). It owns the game and every dialog, wires the controls, keys and clock to the game's commands,
-// and carries out what the game core asks of the screen, the speaker and the dialogs.
+// them). It owns the game, wires the controls, keys and clock to the game's commands, and carries out
+// what the game core asks of the screen, the speaker and the dialogs (MainDialogs runs them,
+// OutlineTracker keeps the board's outline).
 class TMainForm : public QWidget, public GameFrontend, public MainControls {
     Q_OBJECT
 public:
@@ -92,21 +84,14 @@ public:
     // The clock: ten ticks a second while it runs.
     QTimer Timer;
 
-    // The dialogs, each made when it is first shown and kept until the end (null until then).
-    std::unique_ptr<THighscoreDlg> HighscoreDlg;
-    std::unique_ptr<TTongueDlg> TongueDlg;
-    std::unique_ptr<TFreewareDlg> FreewareDlg;
-    std::unique_ptr<TGameOverDlg> GameOverDlg;
-    std::unique_ptr<TGiveUpDlg> GiveUpDlg;
-    std::unique_ptr<TNextLevelDlg> NextLevelDlg;
-    std::unique_ptr<TEndGameDlg> EndGameDlg;
-    std::unique_ptr<THintDlg> HintDlg;
+    // The dialogs, each made when it is first shown and kept until the end.
+    MainDialogs& dialogs() { return dialogs_; }
 
     // Where the piece would land, for the keyboard's target or (when switched on) under the pointer.
-    const BoardOutline& outline() const { return outline_; }
-    bool landingOutline() const { return landing_; }
+    const BoardOutline& outline() const { return outline_.outline(); }
+    bool landingOutline() const { return outline_.underPointer(); }
     // Switches the outline under the pointer on or off and keeps the choice in the settings.
-    void toggleLandingOutline();
+    void toggleLandingOutline() { outline_.toggleUnderPointer(); }
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -119,7 +104,6 @@ private:
     void wireControls();
     // Runs a control's command, as a click on it does.
     void runControl(control::Control c);
-    int execDialog(QDialog* dialog);
     // The names assistive technology reads, the pause text and the faces of buttons without a
     // picture, in the language chosen now.
     void showTexts();
@@ -127,9 +111,6 @@ private:
     void notifyFieldChanged();
     // Runs the command of a key pressed in the window (control/Keys.h has the table).
     void keyPress(const QKeyEvent* e);
-    // Brings the outline in line with the model, once the event being handled is done.
-    void scheduleOutline();
-    void syncOutline();
 
     IniStore& ini_;
     SeededRandom random_;
@@ -137,10 +118,8 @@ private:
     FieldPainter painter_;
     Effects effects_;
     std::unique_ptr<Speaker> speaker_;
-    BoardOutline outline_{painter_};
-    bool landing_ = false;
-    control::Cell pointerCell_; // the board cell under the pointer; 0, 0 when off the board
-    bool outlineQueued_ = false;
+    OutlineTracker outline_{*this, game_, painter_, ini_};
+    MainDialogs dialogs_{*this, ini_, outline_};
     bool firstActivationQueued_ = false;
     QElapsedTimer clock_;
     control::TickClock tickClock_; // the clock's reckoning, on clock_

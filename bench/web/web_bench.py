@@ -43,7 +43,7 @@ const end = name => {
 const nav = performance.getEntriesByType('navigation')[0];
 return { 'page received': nav.responseEnd, 'module received': end('parzella.wasm'),
   'art received': Math.max(end('art/backgrounds.png'), end('art/cells.png')),
-  'scripts received': Math.max(end('texts.js'), end('parzella.js'), end('game.js')),
+  'scripts received': end('parzella.js'),
   'first frame': parzellaTest.firstFrameAt };
 """
 

@@ -6,7 +6,8 @@ file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 file(GLOB page_files ${PAGE}/*)
 list(FILTER page_files EXCLUDE REGEX "(sw\\.js|index\\.html|style\\.css|manifest\\.webmanifest)$")
-file(COPY ${page_files} ${MODULE}/parzella.js ${MODULE}/parzella.wasm ${TEXTS} DESTINATION ${SITE})
+list(FILTER page_files EXCLUDE REGEX "game\\.js$")
+file(COPY ${page_files} ${MODULE}/parzella.js ${MODULE}/parzella.wasm DESTINATION ${SITE})
 # The addresses and the maker shown by the page are build settings, as on the desktop.
 file(READ ${PAGE}/index.html page)
 foreach(v PARZELLA_HOMEPAGE PARZELLA_MAIL PARZELLA_MAKER_NAME PARZELLA_MAKER_STREET PARZELLA_MAKER_CITY)
@@ -51,6 +52,12 @@ file(READ ${SHEET}/sheet.css rules)
 file(READ ${PAGE}/style.css style)
 file(READ ${SITE}/index.html page)
 string(REPLACE "<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${style}${rules}</style>" page "${page}")
+# So do the texts and the page's own script: two requests fewer before the first frame, each of
+# which waited behind the module and the art sheets.
+file(READ ${TEXTS} texts)
+file(READ ${PAGE}/game.js game)
+string(REPLACE "<script src=\"texts.js\"></script>" "<script>\n${texts}</script>" page "${page}")
+string(REPLACE "<script src=\"game.js\"></script>" "<script>\n${game}</script>" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 file(MAKE_DIRECTORY ${SITE}/icons)
 file(COPY ${ROOT}/resources/icons/parzella-32.png ${ROOT}/resources/icons/parzella-128.png

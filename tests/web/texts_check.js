@@ -1,13 +1,14 @@
-// The page's texts.js, written from the game's table of texts while the site is put together: it
-// parses, both languages carry every text the page and its script ask for, and quotes, line breaks
-// and umlauts come through unchanged. Run with node: node texts_check.js <site folder>.
+// The page's texts.js, written from the game's table of texts while the site is put together (and
+// put into the page): it parses, both languages carry every text the page and its script ask for,
+// and quotes, line breaks and umlauts come through unchanged.
+// Run with node: node texts_check.js <site folder> <texts.js>.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const assert = require('assert');
 
 const site = process.argv[2];
-const texts = new Function(fs.readFileSync(path.join(site, 'texts.js'), 'utf8') + '\nreturn ParzellaTexts;')();
+const texts = new Function(fs.readFileSync(process.argv[3], 'utf8') + '\nreturn ParzellaTexts;')();
 const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
 
 // The names the page looks up: its data-hint, data-text, data-name and data-label attributes, and
@@ -24,6 +25,7 @@ for (const lang of ['de', 'en']) {
   }
 }
 assert.deepStrictEqual(Object.keys(texts.de).sort(), Object.keys(texts.en).sort());
+assert.ok(page.includes(fs.readFileSync(process.argv[3], 'utf8')), 'the page does not hold these texts');
 
 // Texts that show the writing of the file: quotes, line breaks, umlauts and the score's holes.
 assert.strictEqual(texts.en.ended, 'Goodbye! "New game" starts the next round.');

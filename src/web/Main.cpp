@@ -102,4 +102,3 @@ EMSCRIPTEN_KEEPALIVE const int* web_layout() {
 }
 }
 
-int main() { return 0; }

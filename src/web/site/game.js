@@ -170,8 +170,39 @@
     document.querySelectorAll('[data-label]').forEach(el => el.setAttribute('aria-label', t[el.dataset.label]));
     document.querySelectorAll('[data-text]').forEach(el => { el.textContent = t[el.dataset.text]; });
     $('Pausentext').textContent = t.pause;
-    $('bannerLine').textContent = t.banner;
+    setBannerLine(t.banner);
   }
+
+  // ---- the banner: one line moving from right to left, a step every 100 ms, 1500 steps a pass ----
+  // As on the desktop: at the first step the line stands just past the right edge, after the last it
+  // has left at the left edge, and the next pass begins. A new text (the language) is measured and
+  // goes on from the step the pass is at. Only the line's place changes, so a step costs no layout.
+  const BannerSteps = 1500;
+  const BannerWidth = 520;
+  const bannerLine = $('bannerLine');
+  let bannerStep = 0;
+  let bannerTextWidth = 0;
+
+  function placeBanner() {
+    const left = Math.round((bannerTextWidth + BannerWidth) * (1 - bannerStep / BannerSteps)) - bannerTextWidth;
+    bannerLine.style.transform = `translateX(${left}px)`;
+  }
+
+  function setBannerLine(text) {
+    if (bannerLine.textContent === text) return;
+    bannerLine.textContent = text;
+    // Measured with the next frame's layout, which the new text needs anyway.
+    requestAnimationFrame(() => {
+      bannerTextWidth = bannerLine.offsetWidth;
+      placeBanner();
+    });
+  }
+
+  placeBanner();
+  setInterval(() => {
+    bannerStep = bannerStep >= BannerSteps ? 0 : bannerStep + 1;
+    placeBanner();
+  }, 100);
 
   // What a screen reader is told of the field, the piece and the time bar, after every command and
   // tick. Only what changed is passed on: the field's words, a live region, change with the game's

@@ -69,12 +69,25 @@
 
   // ---- the clock: ten ticks a second ----
   // The module reckons the clock (when the next tick is due, the ticks a hidden tab makes up) and
-  // tells the page how long to set its timer; a wait below zero stops it.
+  // tells the page how long to set its timer; a wait below zero stops it. While the clock runs the
+  // banner takes its step with the tick, so that both are drawn in one frame; while it stands the
+  // banner has a timer of its own. Two beats of 100 ms out of step would keep the browser making
+  // frames, and a press would then wait for the next one.
   let timerHandle = 0;
+  let bannerTimer = 0;
 
   function setTimer(ms) {
     clearTimeout(timerHandle);
-    if (ms >= 0) timerHandle = setTimeout(() => enqueue('web_tick', [], 'tick'), ms);
+    clearInterval(bannerTimer);
+    bannerTimer = 0;
+    if (ms >= 0) {
+      timerHandle = setTimeout(() => {
+        stepBanner();
+        enqueue('web_tick', [], 'tick');
+      }, ms);
+    } else {
+      bannerTimer = setInterval(stepBanner, 100);
+    }
   }
 
   // ---- sound: Web Audio, made at the first press or key ----
@@ -174,6 +187,7 @@
   }
 
   // ---- the banner: one line moving from right to left, a step every 100 ms, 1500 steps a pass ----
+  // (stepped with the clock's tick while the clock runs, see setTimer)
   // As on the desktop: at the first step the line stands just past the right edge, after the last it
   // has left at the left edge, and the next pass begins. A new text (the language) is measured and
   // goes on from the step the pass is at. Only the line's place changes, so a step costs no layout.
@@ -198,11 +212,14 @@
     });
   }
 
-  placeBanner();
-  setInterval(() => {
+  function stepBanner() {
     bannerStep = bannerStep >= BannerSteps ? 0 : bannerStep + 1;
     placeBanner();
-  }, 100);
+  }
+
+  placeBanner();
+  // Until the first activation starts the clock, the banner moves on its own timer.
+  setTimer(-1);
 
   // What a screen reader is told of the field, the piece and the time bar, after every command and
   // tick. Only what changed is passed on: the field's words, a live region, change with the game's

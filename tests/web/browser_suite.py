@@ -512,6 +512,54 @@ class BrowserSuite(unittest.TestCase):
         self.idle()
         self.assertIn("Stufe:", self.d.find_element(By.ID, "ScoreLabel").text)
 
+    # ---- the banner ----
+    def banner_step(self):
+        """The step of its pass the banner's line stands at, from where it stands: at step s of 1500 the
+        line's left edge is round((w + 520) * (1 - s / 1500)) - w for a line w pixels wide, as on the
+        desktop: just past the right edge at the first step, gone past the left one after the last."""
+        x, w = self.js("""const b = document.getElementById('banner').getBoundingClientRect();
+            const line = document.getElementById('bannerLine');
+            return [line.getBoundingClientRect().left - b.left, line.offsetWidth];""")
+        steps = [s for s in range(1501) if round((w + 520) * (1 - s / 1500)) - w == x]
+        self.assertTrue(steps, f"a line {w} px wide at {x} px stands at no step of the pass")
+        return steps[0]
+
+    def banner_colours(self):
+        """How many of the banner's pixels on the screen are the line's light yellow, and how many black."""
+        r = self.js("const r = document.getElementById('banner').getBoundingClientRect();"
+                    "return {x: r.left, y: r.top, width: r.width, height: r.height, scale: 1};")
+        png = self.d.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": r})["data"]
+        return self.d.execute_async_script("""
+            const [png, done] = arguments;
+            fetch('data:image/png;base64,' + png).then(r => r.blob()).then(b => createImageBitmap(b))
+              .then(bm => { const c = new OffscreenCanvas(bm.width, bm.height); const g = c.getContext('2d');
+                g.drawImage(bm, 0, 0); const d = g.getImageData(0, 0, bm.width, bm.height).data;
+                let yellow = 0, black = 0;
+                for (let i = 0; i < d.length; i += 4) {
+                  if (d[i] === 255 && d[i + 1] === 255 && d[i + 2] === 128) yellow += 1;
+                  if (d[i] === 0 && d[i + 1] === 0 && d[i + 2] === 0) black += 1;
+                }
+                done({yellow, black, all: d.length / 4}); });""", png)
+
+    def test_banner_moves_a_step_every_100_ms_light_yellow_on_black(self):
+        self.start()
+        # With the clock running the banner steps with its ticks: ten steps a second.
+        first = self.banner_step()
+        time.sleep(2)
+        running = self.banner_step() - first
+        self.assertTrue(14 <= running <= 24, f"{running} steps in 2 s while the clock runs")
+        # Paused, the clock stands and the banner goes on at the same pace on its own.
+        self.key("p")
+        self.assertEqual(self.model()["state"], PAUSED)
+        first = self.banner_step()
+        time.sleep(2)
+        paused = self.banner_step() - first
+        self.assertTrue(14 <= paused <= 24, f"{paused} steps in 2 s while paused")
+        # The line has entered by now: light yellow letters on black.
+        colours = self.banner_colours()
+        self.assertGreater(colours["black"], colours["all"] // 2, colours)
+        self.assertGreaterEqual(colours["yellow"], 5, colours)
+
     def ax_tree(self):
         """What assistive technology gets: Chromium's accessibility tree, without the ignored nodes."""
         self.d.execute_cdp_cmd("Accessibility.enable", {})

@@ -3,7 +3,8 @@
 
     bench/web/web_bench.py build-web/site-test [ROUNDS]
 
-- code sent to the browser: parzella.wasm + parzella.js, gzip -9, without art and cues (goal 64 KB);
+- code sent to the browser: the module (parzella.wasm) and its glue (parzella.js, which the build puts
+  into the page), gzip -9, without art and cues (goal 64 KB);
 - first frame after a cold load (empty cache, no service worker), beside a floor page that draws the
   same first canvas from a PNG;
 - a right press on the field (a turn) to the next frame after the changed pixels were put, beside a
@@ -34,7 +35,7 @@ from selenium.webdriver.common.by import By  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # The steps of a cold load, from the page's navigation and resource timing.
-STEP_NAMES = ("page received", "scripts received", "module received", "art received", "first frame")
+STEP_NAMES = ("page received", "module received", "art received", "first frame")
 STEPS = """
 const end = name => {
   const e = performance.getEntriesByType('resource').find(r => r.name.endsWith('/' + name));
@@ -43,7 +44,6 @@ const end = name => {
 const nav = performance.getEntriesByType('navigation')[0];
 return { 'page received': nav.responseEnd, 'module received': end('parzella.wasm'),
   'art received': Math.max(end('art/backgrounds.png'), end('art/cells.png')),
-  'scripts received': end('parzella.js'),
   'first frame': parzellaTest.firstFrameAt };
 """
 
@@ -60,7 +60,9 @@ def row(figure, values, unit, floor_values, goal, limit):
 def main():
     site = os.path.abspath(sys.argv[1])
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 9
-    size = sum(len(gzip.compress(open(os.path.join(site, f), "rb").read(), 9)) for f in ("parzella.wasm", "parzella.js"))
+    # The glue is put into the page when the site is built; it stands beside the sites in the build.
+    code = (os.path.join(site, "parzella.wasm"), os.path.join(os.path.dirname(site), "parzella.js"))
+    size = sum(len(gzip.compress(open(f, "rb").read(), 9)) for f in code)
     print(f"| code sent to the browser (wasm + js, gzip -9) | {size / 1024:.1f} KB | — | 64 KB (the budget) | "
           f"{size / 65536:.3g} | ≤ 64 KB: {'met' if size <= 65536 else 'NOT met'} |")
 

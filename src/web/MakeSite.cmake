@@ -7,7 +7,7 @@ file(MAKE_DIRECTORY ${SITE})
 file(GLOB page_files ${PAGE}/*)
 list(FILTER page_files EXCLUDE REGEX "(sw\\.js|index\\.html|style\\.css|manifest\\.webmanifest)$")
 list(FILTER page_files EXCLUDE REGEX "game\\.js$")
-file(COPY ${page_files} ${MODULE}/parzella.js ${MODULE}/parzella.wasm DESTINATION ${SITE})
+file(COPY ${page_files} ${MODULE}/parzella.wasm DESTINATION ${SITE})
 # The addresses and the maker shown by the page are build settings, as on the desktop.
 file(READ ${PAGE}/index.html page)
 foreach(v PARZELLA_HOMEPAGE PARZELLA_MAIL PARZELLA_MAKER_NAME PARZELLA_MAKER_STREET PARZELLA_MAKER_CITY)
@@ -52,11 +52,13 @@ file(READ ${SHEET}/sheet.css rules)
 file(READ ${PAGE}/style.css style)
 file(READ ${SITE}/index.html page)
 string(REPLACE "<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${style}${rules}</style>" page "${page}")
-# So do the texts and the page's own script: two requests fewer before the first frame, each of
-# which waited behind the module and the art sheets.
+# So do the texts, the module's glue and the page's own script: the page's parsing never waits for
+# a script of its own to arrive, which the browser would hand over after the module and the sheets.
 file(READ ${TEXTS} texts)
+file(READ ${MODULE}/parzella.js glue)
 file(READ ${PAGE}/game.js game)
 string(REPLACE "<script src=\"texts.js\"></script>" "<script>\n${texts}</script>" page "${page}")
+string(REPLACE "<script src=\"parzella.js\"></script>" "<script>\n${glue}</script>" page "${page}")
 string(REPLACE "<script src=\"game.js\"></script>" "<script>\n${game}</script>" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 file(MAKE_DIRECTORY ${SITE}/icons)
@@ -78,9 +80,10 @@ set(PARZELLA_SITE_VERSION ${version})
 set(PARZELLA_SITE_FILES "  './',\n${list}")
 configure_file(${PAGE}/sw.js ${SITE}/sw.js @ONLY)
 
+# The test view goes into the test site's page the same way, so that both sites load alike.
 file(REMOVE_RECURSE ${SITE_TEST})
 file(COPY ${SITE}/ DESTINATION ${SITE_TEST})
-file(COPY ${ROOT}/tests/web/testview.js DESTINATION ${SITE_TEST})
+file(READ ${ROOT}/tests/web/testview.js view)
 file(READ ${SITE}/index.html page)
-string(REPLACE "<!-- test view -->" "<script src=\"testview.js\"></script>" page "${page}")
+string(REPLACE "<!-- test view -->" "<script>\n${view}</script>" page "${page}")
 file(WRITE ${SITE_TEST}/index.html "${page}")

@@ -441,15 +441,17 @@
     win.style.marginRight = `${520 * (k - 1)}px`;
   }
   window.addEventListener('resize', fit);
-  fit();
+  // Before the first paint, with the layout that paint makes anyway.
+  requestAnimationFrame(fit);
 
   // ---- start ----
-  // The art sheets were fetched and decoded while the module compiled (see the page's head).
+  // The module and the art sheets were asked for by the page's head.
   async function decodeSheet(early, i) {
     // Should the early load have failed, the sheet is fetched again here.
     const bitmap = await early.catch(async () => createImageBitmap(
       await (await fetch(['art/backgrounds.png', 'art/cells.png'][i])).blob(),
       { colorSpaceConversion: 'none', premultiplyAlpha: 'none' }));
+    // Drawn the moment it is needed: a picture's decoding done ahead would be handed back late.
     const c = new OffscreenCanvas(bitmap.width, bitmap.height);
     const g = c.getContext('2d');
     g.drawImage(bitmap, 0, 0);
@@ -461,11 +463,12 @@
     const early = window.parzellaEarly;
     const sheets = Promise.all(early.art.map(decodeSheet));
     mod = await createParzella({
-      // The module compiled while the page loaded.
+      // The module compiled as its bytes came in, made at once: a module this small is made in well
+      // under a millisecond, and an asynchronous instantiation's answer would wait like a fetch's.
       instantiateWasm(imports, receive) {
-        // Should the early fetch have failed, the module is fetched again here.
+        // Should the early request have failed, the module is fetched again here.
         early.module.catch(() => fetch('parzella.wasm').then(r => r.arrayBuffer()).then(b => WebAssembly.compile(b)))
-          .then(m => WebAssembly.instantiate(m, imports).then(instance => receive(instance, m)))
+          .then(m => receive(new WebAssembly.Instance(m, imports), m))
           .catch(e => console.error(e));
         return {};
       },

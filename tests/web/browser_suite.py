@@ -271,6 +271,28 @@ class BrowserSuite(unittest.TestCase):
         self.assertTrue(frames and frames[-1]["n"] == n, f"cue {n} expected, the cues were {frames}")
         return frames[-1]["frame"]
 
+    # ---- what the page shows around the canvas ----
+    def screen(self, x, y, w, h):
+        """What the browser shows in a rectangle of the viewport (CSS pixels, at one device pixel each),
+        as a function from (x, y) in it to (r, g, b)."""
+        shot = self.d.execute_cdp_cmd("Page.captureScreenshot", {
+            "format": "png", "clip": {"x": x, "y": y, "width": w, "height": h, "scale": 1}})["data"]
+        width, data = self.d.execute_async_script("""
+            const [png, done] = arguments;
+            fetch('data:image/png;base64,' + png).then(r => r.blob())
+              .then(b => createImageBitmap(b, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'}))
+              .then(bm => { const c = new OffscreenCanvas(bm.width, bm.height); const g = c.getContext('2d');
+                g.drawImage(bm, 0, 0); const d = g.getImageData(0, 0, bm.width, bm.height).data; let s = '';
+                for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+                done([bm.width, btoa(s)]); });""", shot)
+        data = base64.b64decode(data)
+        return lambda px, py: tuple(data[4 * (py * width + px):4 * (py * width + px) + 3])
+
+    def rect(self, selector):
+        """An element's box in the viewport: left, top, width, height."""
+        return self.js("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                       " return [r.left, r.top, r.width, r.height]", selector)
+
     # ---- the cases ----
     def test_first_screen_equals_the_desktops_first_canvas(self):
         # The desktop build draws its first canvas for the same seed (tests/web/first_canvas.cpp);
@@ -676,9 +698,194 @@ class BrowserSuite(unittest.TestCase):
         self.dialog_button("#freeware button")
         self.idle()
         self.assertEqual(self.model()["state"], OVER)
+        self.assert_field_as_after_a_game_over()
         self.click("NewBtn")
         m = self.model()
         self.assertEqual((m["state"], m["score"], m["timeLeft"]), (RUNNING, 0, 1810))
+        # Quitting a paused game asks whether to go, and leaves no pause text behind.
+        self.key("p")
+        self.click("ExitBtn")
+        self.wait_dialog("message")
+        self.assertEqual(self.d.find_element(By.ID, "messageText").text, "Willst Du wirklich schon aufhören?")
+        self.dialog_button("#message .yes")
+        self.wait_dialog("freeware")
+        self.dialog_button("#freeware button")
+        self.idle()
+        self.assertEqual(self.model()["state"], OVER)
+        self.assert_field_as_after_a_game_over()
+        self.click("NewBtn")
+        self.assertEqual(self.model()["state"], RUNNING)
+
+    def assert_field_as_after_a_game_over(self):
+        """The field's buttons are there, as on the desktop once a game is over, and no pause text."""
+        for b in ("leftBtn", "rightBtn", "horizBtn", "vertbtn", "BlastBtn", "GiveUpBtn"):
+            self.assertTrue(self.d.find_element(By.ID, b).is_displayed(), f"{b} stays hidden after quitting")
+        self.assertFalse(self.d.find_element(By.ID, "Pausentext").is_displayed(), "the pause text stays")
+
+    # ---- the page around the field, as the desktop's window shows it ----
+    def chord(self, mods, key):
+        actions = ActionChains(self.d)
+        for m in mods:
+            actions.key_down(m)
+        actions.send_keys(key)
+        for m in reversed(mods):
+            actions.key_up(m)
+        actions.perform()
+        self.idle()
+
+    def test_function_keys_work_whatever_modifier_is_held(self):
+        # F5 to F10 are the game's whatever is held with them, as the desktop's key table has it
+        # (Ctrl+F5 turns the piece and does not reload the page); F1 opens the rules as the desktop's
+        # does, also with Shift, not with Ctrl. Letters and arrows held with Ctrl, Alt or Meta stay
+        # the browser's: the page neither acts on them nor takes their default away.
+        self.start()
+        self.asymmetric_piece()
+        self.js("window.kept = {}; window.addEventListener('keydown', e => { kept[(e.ctrlKey ? 'Ctrl+' : '')"
+                " + (e.altKey ? 'Alt+' : '') + (e.metaKey ? 'Meta+' : '') + (e.shiftKey ? 'Shift+' : '')"
+                " + (e.key.length === 1 ? e.key.toUpperCase() : e.key)] = e.defaultPrevented; });")
+        C, A, M, S = Keys.CONTROL, Keys.ALT, Keys.META, Keys.SHIFT
+        for name, mods, key, turn in (("Ctrl+F5", [C], Keys.F5, "anticlockwise"),
+                                      ("Alt+F6", [A], Keys.F6, "clockwise"),
+                                      ("Ctrl+Alt+F7", [C, A], Keys.F7, "mirror left-right"),
+                                      ("Meta+Shift+F8", [M, S], Keys.F8, "mirror top-bottom")):
+            with self.subTest(name):
+                before = piece_cells(self.model()["piece"])
+                self.chord(mods, key)
+                self.assertEqual(piece_cells(self.model()["piece"]), {TURNS[turn](x, y) for x, y in before})
+                self.assertEqual(self.cues()[-1], CUE_TURN)
+                self.assertTrue(self.js("return kept[arguments[0]]", name), f"{name} kept its default")
+        # Ctrl+F9 throws the piece away, for as many points as it has stones.
+        c = 2
+        while self.model()["score"] < len(piece_cells(self.model()["piece"])):
+            self.press_cell(c, 13)
+            c += 3
+        m = self.model()
+        self.chord([C], Keys.F9)
+        self.assertEqual(self.model()["score"], m["score"] - len(piece_cells(m["piece"])))
+        self.assertTrue(self.js("return kept['Ctrl+F9']"))
+        with self.subTest("Shift+F1"):
+            self.chord([S], Keys.F1)
+            self.wait_dialog("rules")
+            self.dialog_button("#rules button")
+            self.idle()
+        m = self.model()
+        for name, mods, key in (("Ctrl+F1", [C], Keys.F1), ("Alt+P", [A], "p"), ("Ctrl+M", [C], "m"),
+                                ("Ctrl+B", [C], "b"), ("Ctrl+ArrowLeft", [C], Keys.LEFT)):
+            with self.subTest(name):
+                self.chord(mods, key)
+                self.assertIsNone(self.dialog())
+                after = self.model()
+                self.assertEqual((after["state"], after["back"], after["target"]["shown"]),
+                                 (RUNNING, m["back"], False))
+                self.assertEqual(self.d.find_element(By.ID, "soundbtn").get_attribute("aria-pressed"), "true")
+                # The game's F1 keeps the browser's help away; the browser's own keys keep their default.
+                self.assertEqual(self.js("return kept[arguments[0]]", name), name == "Ctrl+F1")
+
+    def test_pause_text_reads_white_on_a_dark_rim(self):
+        # White alone hardly reads on the light stones: the text lies on a dark rim, as on the
+        # desktop. Shown against hidden over the same pattern, every white pixel the text adds comes
+        # with dark ones around it, where the stones were light.
+        self.start()
+        self.key("p")
+        x, y, w, h = (round(v) for v in self.rect("#Pausentext"))
+        shown = self.screen(x, y, w, h)
+        self.js("document.getElementById('Pausentext').style.visibility = 'hidden'")
+        bare = self.screen(x, y, w, h)
+        self.js("document.getElementById('Pausentext').style.visibility = ''")
+        lum = lambda p: (299 * p[0] + 587 * p[1] + 114 * p[2]) // 1000
+        white = darkened = 0
+        for py in range(h):
+            for px in range(w):
+                s, b = lum(shown(px, py)), lum(bare(px, py))
+                white += s >= 240 > b
+                darkened += s <= 40 and b >= 100
+        self.assertGreater(white, 300, "no pause text to be seen")
+        self.assertGreater(darkened, white // 2, f"{white} white pixels on only {darkened} dark ones")
+
+    def test_covered_field_buttons_take_no_presses(self):
+        # While the game is paused the field's buttons are covered: not seen, not found by Tab or a
+        # screen reader, and a press where one lies does nothing, neither the button's turn nor the
+        # field's going on, as on the desktop. Once the game goes on they work again.
+        self.start()
+        self.asymmetric_piece()
+        self.key("p")
+        piece = self.model()["piece"]
+        cues = len(self.cues())
+        for b in ("leftBtn", "rightBtn", "horizBtn", "vertbtn", "BlastBtn", "GiveUpBtn"):
+            with self.subTest(b):
+                x, y, w, h = self.rect(f"#{b}")
+                fx, fy, _, _ = self.rect("#box")
+                self.press_field(x + w / 2 - fx, y + h / 2 - fy)
+                m = self.model()
+                self.assertEqual((m["state"], m["piece"]), (PAUSED, piece), "the press went through")
+                self.assertFalse(self.d.find_element(By.ID, b).is_displayed())
+        self.assertEqual(len(self.cues()), cues)
+        names = {n["name"] for n in self.ax_tree()}
+        self.assertNotIn("Links drehen", names, "a covered button is found by a screen reader")
+        # Tab from the toolbar's last button passes the field's buttons by.
+        self.js("document.getElementById('InfoBtn').focus()")
+        ActionChains(self.d).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.js("return document.activeElement.id"), "banner", "Tab reached a covered button")
+        self.press_cell(3, 3)
+        self.assertEqual(self.model()["state"], RUNNING)
+        before = piece_cells(self.model()["piece"])
+        self.click("leftBtn")
+        self.assertEqual(piece_cells(self.model()["piece"]), {TURNS["anticlockwise"](x, y) for x, y in before})
+        self.assertIn("Links drehen", {n["name"] for n in self.ax_tree()})
+
+    # Each button's tool tip until the language is first applied, and after that in German.
+    START_HINTS = {
+        "NewBtn": ("Neues Spiel beginnen", "Ich probier's nochmal."),
+        "PauseBtn": ("Spiel anhalten", "Ich brauch eine kurze Pause."),
+        "soundbtn": ("Geräusche", "Die Geräusche mag ich nicht immer."),
+        "BackBtn": ("Hintergrund", "Ich wähle einen anderen Hintergrund."),
+        "HighScoreBtn": ("Bestenliste", "Wer sind die Besten?"),
+        "ExitBtn": ("Beenden", "Ich hab genug!"),
+        "RulesBtn": ("Hilfe anfordern", "Worum geht's da eigentlich?"),
+        "InfoBtn": ("Info anfordern", "Wer hat diese Spiele nur verbrochen?"),
+        "TongueBtn": (None, "I don't speak german."),
+        "leftBtn": ("links drehen (F5)", "links drehen (F5)"),
+        "GiveUpBtn": ("Stufe aufgeben (F10)", "Stufe aufgeben (F10)"),
+    }
+    BANNER_AT_START = ("Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine Reihe von "
+                       "Denkspielen für alle von 8 bis 88.    Die legendären Zerebrix warten auf Dich.")
+    BANNER_GERMAN = ("Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine Reihe von "
+                     "Denkspielen für alle von 8 bis 88.     Die legendären Zerebrix warten auf Dich.     ")
+
+    def hints_and_banner(self, stage):
+        i = 0 if stage == "start" else 1
+        for b, texts in self.START_HINTS.items():
+            self.assertEqual(self.d.find_element(By.ID, b).get_dom_attribute("title"), texts[i], f"{b}, {stage}")
+        self.assertEqual(self.js("return document.getElementById('bannerLine').textContent"),
+                         (self.BANNER_AT_START, self.BANNER_GERMAN)[i], f"the banner, {stage}")
+
+    def test_hints_and_banner_keep_their_start_texts_until_a_language_is_applied(self):
+        # Until the language is first applied the toolbar's hints are the short ones, the language
+        # button has none, and the banner shows its German start text: at start and after the
+        # greeting. The info button's dialog applies it, and so does the language dialog, even closed
+        # without a choice. The field has a name for screen readers but no tool tip.
+        self.load()
+        self.wait_dialog("freeware")
+        self.hints_and_banner("start")
+        self.assertIsNone(self.canvas().get_dom_attribute("title"))
+        self.assertEqual(self.canvas().get_attribute("aria-label"), "Spielfeld")
+        self.dialog_button("#freeware button")
+        self.idle()
+        self.hints_and_banner("start")
+        for name, button, close in (("info", "InfoBtn", "#freeware button"), ("language", "TongueBtn", None)):
+            with self.subTest(name):
+                if name == "language":
+                    self.load()
+                    self.dialog_button("#freeware button")
+                    self.idle()
+                self.click(button)
+                if close:
+                    self.dialog_button(close)
+                else:  # closed without a choice
+                    ActionChains(self.d).send_keys(Keys.ESCAPE).perform()
+                self.idle()
+                self.hints_and_banner("applied")
+        self.assertIsNone(self.canvas().get_dom_attribute("title"))
 
     # ---- touch ----
     def test_tap_and_long_press_drop_the_piece_once(self):
@@ -843,8 +1050,16 @@ class BrowserSuite(unittest.TestCase):
     def test_sound_off_is_silent(self):
         self.start()
         self.asymmetric_piece()
+        pressed = self.sound_switch()
         self.key("m")
         self.assertEqual(self.d.find_element(By.ID, "soundbtn").get_attribute("aria-pressed"), "false")
+        # Off, the switch stands up again with the same coloured loudspeaker (the greyed one is for a
+        # switch that cannot be used): its edge is the toolbar's, its picture the one it had on.
+        up = self.sound_switch()
+        self.assertEqual(pressed["edge"], (128, 128, 128), "on, the switch is not pressed")
+        self.assertEqual(up["edge"], (212, 208, 200), "off, the switch still looks pressed")
+        self.assertGreater(up["coloured"], 10, "off, the loudspeaker lost its colours")
+        self.assertEqual(up["coloured"], pressed["coloured"])
         self.wait_recording()
         time.sleep(0.2)  # a cue started before the switch plays to its end
         start = self.audio()["now"]
@@ -854,6 +1069,13 @@ class BrowserSuite(unittest.TestCase):
         self.assertNotEqual(piece_cells(self.model()["piece"]), before, "the turn did not happen")
         got = self.heard(start, 0.8)
         self.assertFalse(got["sounds"], f"sound off, yet heard {got}")
+
+    def sound_switch(self):
+        """The sound switch's top left edge pixel and how many pixels of its picture are coloured."""
+        x, y, w, h = (round(v) for v in self.rect("#soundbtn"))
+        at = self.screen(x, y, w, h)
+        picture = [at(px, py) for px in range(4, w - 4) for py in range(4, h - 4)]
+        return {"edge": at(0, 0), "coloured": sum(max(p) - min(p) > 80 for p in picture)}
 
     def test_offline_reload(self):
         self.load()

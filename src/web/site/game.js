@@ -123,6 +123,19 @@
   // ---- what the module asks of the page ----
   const gameButtons = ['leftBtn', 'rightBtn', 'horizBtn', 'vertbtn', 'BlastBtn', 'GiveUpBtn'].map($);
 
+  // The field drawn anew covers the buttons lying on it until they are shown again. A covered button
+  // is not seen, not reached by Tab nor by a screen reader, and swallows the presses made where it
+  // lies: they neither work it nor reach the field (the paused game goes on only by a press on the
+  // field itself).
+  function coverGameButtons(visible) {
+    gameButtons.forEach(b => {
+      b.classList.toggle('covered', !visible);
+      b.tabIndex = visible ? 0 : -1;
+      if (visible) b.removeAttribute('aria-hidden');
+      else b.setAttribute('aria-hidden', 'true');
+    });
+  }
+
   function flush(x, y, w, h) {
     ctx.putImageData(image, 0, 0, x, y, w, h);
     if (hook) hook.flush(x, y, w, h);
@@ -146,21 +159,38 @@
     $('ScoreLabel').textContent = texts().score.replace('{score}', points).replace('{level}', level);
   }
 
-  function switches(sound, landing, isGerman) {
+  function switches(sound, landing) {
     $('soundbtn').setAttribute('aria-pressed', String(sound));
     canvas.classList.toggle('landing', landing);
-    if (german !== isGerman) {
-      german = isGerman;
-      applyLanguage();
-    }
+  }
+
+  // The hints and the banner keep the texts they start with (the toolbar's short German hints, none
+  // on the language button, the German banner) until the game first applies a language: after the
+  // info dialog of the info button and after the language dialog, never at start nor after the
+  // greeting.
+  let languageApplied = false;
+
+  function language(isGerman) {
+    german = isGerman;
+    languageApplied = true;
+    applyLanguage();
+  }
+
+  function hintOf(el, t) {
+    if (languageApplied) return t[el.dataset.hint];
+    const start = el.dataset.startHint;
+    // The field's buttons start with the German of their own hints.
+    if (start === undefined) return ParzellaTexts.de[el.dataset.hint];
+    return start ? t[start] : null;
   }
 
   function applyLanguage() {
     const t = texts();
     document.documentElement.lang = german ? 'de' : 'en';
     document.querySelectorAll('[data-hint]').forEach(el => {
-      el.title = t[el.dataset.hint];
-      if (!el.dataset.name) el.setAttribute('aria-label', t[el.dataset.hint]);
+      const hint = hintOf(el, t);
+      if (hint) el.title = hint;
+      else el.removeAttribute('title');
     });
     // A screen reader hears what a button does and the key that does the same; the tool tips stay.
     document.querySelectorAll('[data-name]').forEach(el => {
@@ -170,7 +200,7 @@
     document.querySelectorAll('[data-label]').forEach(el => el.setAttribute('aria-label', t[el.dataset.label]));
     document.querySelectorAll('[data-text]').forEach(el => { el.textContent = t[el.dataset.text]; });
     $('Pausentext').textContent = t.pause;
-    setBannerLine(t.banner);
+    setBannerLine(languageApplied ? t.banner : t.bannerAtStart);
   }
 
   // ---- the banner: one line moving from right to left, a step every 100 ms, 1500 steps a pass ----
@@ -382,23 +412,28 @@
   });
 
   // The keys the game answers, by the browser's key codes, as the numbers of the shared key names
-  // (core/control/Keys.h, Key); what each does is the shared key table's. The browser keeps its own
-  // (Ctrl+N, Ctrl+Q, Ctrl+H...): only keys without Ctrl, Alt or Meta are the game's.
+  // (core/control/Keys.h, Key); what each does is the shared key table's, which is handed the
+  // modifiers held. F1 and F5 to F10 go to the game whatever is held with them, their defaults taken
+  // away: F5 to F10 act with any (Ctrl+F5 turns and does not reload the page), F1 as on the desktop
+  // (not with Ctrl, Alt or Meta). The browser keeps its own (Ctrl+N, Ctrl+Q, Ctrl+H...): the other
+  // keys are the game's only without Ctrl, Alt or Meta.
   const Keys = { ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, Enter: 5, NumpadEnter: 5, Space: 6,
     KeyP: 7, KeyM: 8, KeyB: 9, KeyG: 10, F1: 14, F5: 15, F6: 16, F7: 17, F8: 18, F9: 19, F10: 20 };
   const FunctionKeys = new Set(['F1', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10']);
 
   document.addEventListener('keydown', e => {
     const key = Keys[e.code];
-    if (key === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
+    if (key === undefined) return;
     const functionKey = FunctionKeys.has(e.code);
+    if (!functionKey && (e.ctrlKey || e.altKey || e.metaKey)) return;
     // F5 must not reload the page, F1 not open the browser's help, even while a dialog is up.
     if (functionKey) e.preventDefault();
     // While a dialog is up the module waits for its answer: a key sent now would act after it.
     if (document.querySelector('dialog[open]')) return;
     if (!functionKey) e.preventDefault();
     ensureAudio();
-    enqueue('web_key', [key, 0, e.repeat ? 1 : 0]);
+    const mods = (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0);
+    enqueue('web_key', [key, mods, e.repeat ? 1 : 0]);
   });
 
   // Closing the tab during a game with points asks the browser's own question.
@@ -453,8 +488,7 @@
         return {};
       },
       web: { flush, cue, timer: setTimer, score, pauseText: v => { $('Pausentext').hidden = !v; },
-        gameButtons: v => gameButtons.forEach(b => b.classList.toggle('covered', !v)), switches, ended,
-        dialog, highscores, error, describe },
+        gameButtons: coverGameButtons, switches, language, ended, dialog, highscores, error, describe },
     });
     const seed = hook ? hook.seed() : 0;
     mod._web_create(seed);

@@ -20,6 +20,11 @@ struct Key {
 
 constexpr Key Keys[] = {
     {"title", Id::WindowTitle},        {"pause", Id::PauseText},        {"banner", Id::Banner},
+    // The banner and the toolbar's hints until the language is first applied.
+    {"bannerAtStart", Id::BannerAtStart},
+    {"startNew", Id::StartHintNew},    {"startPause", Id::StartHintPause}, {"startSound", Id::StartHintSound},
+    {"startBack", Id::StartHintBackground}, {"startHighscore", Id::StartHintHighscores},
+    {"startQuit", Id::StartHintExit},  {"startRules", Id::StartHintRules}, {"startInfo", Id::StartHintInfo},
     {"new", Id::HintNew},            {"pauseBtn", Id::HintPause},     {"sound", Id::HintSound},
     {"back", Id::HintBackground},    {"highscore", Id::HintHighscores}, {"quit", Id::HintExit},
     {"rules", Id::HintRules},        {"info", Id::HintInfo},          {"tongue", Id::HintTongue},

@@ -124,7 +124,7 @@ class BrowserSuite(unittest.TestCase):
         """Loads the page and closes the greeting, as a player does: the clock then runs."""
         self.load(seed, clear)
         self.wait_dialog("freeware")
-        self.d.find_element(By.CSS_SELECTOR, "#freeware button").click()
+        self.d.find_element(By.CSS_SELECTOR, "#freeware .ok").click()
         self.wait_for(lambda: self.dialog() is None and self.model()["state"] == RUNNING, "running game")
         self.idle()
 
@@ -292,6 +292,11 @@ class BrowserSuite(unittest.TestCase):
         """An element's box in the viewport: left, top, width, height."""
         return self.js("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
                        " return [r.left, r.top, r.width, r.height]", selector)
+
+    def client(self, dialog_id):
+        """The viewport point of a dialog's client pixel (0, 0) and its scale."""
+        x, y, w, _ = self.rect(f"#{dialog_id} .client")
+        return x, y, w / self.js("return document.querySelector(arguments[0]).offsetWidth", f"#{dialog_id} .client")
 
     # ---- the cases ----
     def test_first_screen_equals_the_desktops_first_canvas(self):
@@ -480,8 +485,9 @@ class BrowserSuite(unittest.TestCase):
         self.assertEqual(self.pixels(sx, sy, 20, 20), self.sheet("cells", 0, 0, 20, 20),
                          "the reopened cell shows the open tile")
 
-    def play_to_game_over(self, name):
-        """Places one piece, gives up twice (the second level has no covered cell) and names the entry."""
+    def reach_name_entry(self):
+        """Places one piece and gives up twice (the second level has no covered cell): the list of best
+        scores opens with the name box over the new entry. Returns the points."""
         self.press_cell(10, 8)
         points = self.model()["score"]
         self.give_up_to_next_level()
@@ -490,6 +496,11 @@ class BrowserSuite(unittest.TestCase):
         self.assertEqual(self.model()["state"], OVER)
         self.dialog_button("#message .ok")
         self.wait_dialog("highscores")
+        return points
+
+    def play_to_game_over(self, name):
+        """Plays to the list of best scores as above and names the entry."""
+        points = self.reach_name_entry()
         self.shown_list = [tr.text for tr in self.d.find_elements(By.CSS_SELECTOR, "#scores tbody tr")]
         self.assertIn(("textbox", "Dein Name"), {(n["role"], n["name"]) for n in self.ax_tree()})
         edit = self.d.find_element(By.ID, "Edit1")
@@ -641,7 +652,7 @@ class BrowserSuite(unittest.TestCase):
             ActionChains(self.d).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
             self.assertIsNotNone(self.js(inside), "Shift+Tab left the dialog")
         self.assertEqual(self.js(inside), first)
-        self.d.find_element(By.CSS_SELECTOR, "#freeware button").click()
+        self.d.find_element(By.CSS_SELECTOR, "#freeware .ok").click()
         self.idle()
 
     def test_refused_storage_write_shows_the_error_in_the_chosen_language_and_play_goes_on(self):
@@ -660,8 +671,14 @@ class BrowserSuite(unittest.TestCase):
             self.key("m")
             self.wait_dialog("error")
             self.assertEqual(self.d.find_element(By.CSS_SELECTOR, "#error .text").text, message)
-            self.dialog_button("#error button")
+            self.assertEqual(self.d.find_element(By.CSS_SELECTOR, "#error .caption span").text, "Parzella")
+            # A plain message box: its OK, or Escape, closes it.
+            if language:
+                ActionChains(self.d).send_keys(Keys.ESCAPE).perform()
+            else:
+                self.dialog_button("#error .buttons button")
             self.idle()
+            self.assertIsNone(self.dialog())
         self.assertEqual(self.model()["state"], RUNNING)
         self.press_cell(10, 8)
         self.assertGreater(self.model()["score"], 0)
@@ -695,7 +712,7 @@ class BrowserSuite(unittest.TestCase):
         self.wait_dialog("message")
         self.dialog_button("#message .yes")
         self.wait_dialog("freeware")  # the farewell
-        self.dialog_button("#freeware button")
+        self.dialog_button("#freeware .ok")
         self.idle()
         self.assertEqual(self.model()["state"], OVER)
         self.assert_field_as_after_a_game_over()
@@ -709,7 +726,7 @@ class BrowserSuite(unittest.TestCase):
         self.assertEqual(self.d.find_element(By.ID, "messageText").text, "Willst Du wirklich schon aufhören?")
         self.dialog_button("#message .yes")
         self.wait_dialog("freeware")
-        self.dialog_button("#freeware button")
+        self.dialog_button("#freeware .ok")
         self.idle()
         self.assertEqual(self.model()["state"], OVER)
         self.assert_field_as_after_a_game_over()
@@ -766,7 +783,7 @@ class BrowserSuite(unittest.TestCase):
         with self.subTest("Shift+F1"):
             self.chord([S], Keys.F1)
             self.wait_dialog("rules")
-            self.dialog_button("#rules button")
+            self.dialog_button("#rules .ok")
             self.idle()
         m = self.model()
         for name, mods, key in (("Ctrl+F1", [C], Keys.F1), ("Alt+P", [A], "p"), ("Ctrl+M", [C], "m"),
@@ -780,6 +797,114 @@ class BrowserSuite(unittest.TestCase):
                 self.assertEqual(self.d.find_element(By.ID, "soundbtn").get_attribute("aria-pressed"), "true")
                 # The game's F1 keeps the browser's help away; the browser's own keys keep their default.
                 self.assertEqual(self.js("return kept[arguments[0]]", name), name == "Ctrl+F1")
+
+    def test_dialogs_stand_over_the_window_scaled_with_it(self):
+        # Every dialog but the rules stands centred across the window and, from top to bottom, about
+        # centred on it (the window has no frame of its own here), at the window's scale; the rules are
+        # centred on the viewport. On a tall viewport the window keeps to the top, and so do its
+        # dialogs. The info dialog, taller than the window, stays inside the viewport, made smaller
+        # only where it would not fit. An open dialog follows the window when the viewport changes.
+        self.addCleanup(self.d.set_window_size, 800, 700)
+        width = lambda d: self.js("return document.getElementById(arguments[0]).offsetWidth", d)
+        view = lambda: self.js("return [document.documentElement.clientWidth, innerHeight]")
+
+        def scale(d):
+            return self.rect(f"#{d}")[2] / width(d)
+
+        def over_window(d):
+            win, dlg = self.rect("#window"), self.rect(f"#{d}")
+            self.assertAlmostEqual(scale(d), win[2] / 520, delta=0.002, msg=f"{d} is not at the window's scale")
+            self.assertAlmostEqual(dlg[0] + dlg[2] / 2, win[0] + win[2] / 2, delta=1, msg=f"{d} across")
+            self.assertAlmostEqual(dlg[1] + dlg[3] / 2, win[1] + win[3] / 2, delta=1, msg=f"{d} down")
+
+        for size, k in (((600, 1300), 1), ((1300, 1100), 2)):
+            with self.subTest(size=size):
+                self.d.set_window_size(*size)
+                self.load()
+                self.wait_dialog("freeware")
+                self.assertAlmostEqual(self.rect("#window")[2], 520 * k, delta=0.01, msg="the window's scale")
+                vw, vh = view()
+                dlg = self.rect("#freeware")
+                self.assertTrue(dlg[1] >= 0 and dlg[1] + dlg[3] <= vh + 0.5, f"the info dialog leaves the viewport: {dlg}")
+                self.assertGreater(scale("freeware"), 0.9 * k, "the info dialog was made too small")
+                self.assertLessEqual(scale("freeware"), k + 0.001)
+                win = self.rect("#window")
+                self.assertAlmostEqual(dlg[0] + dlg[2] / 2, win[0] + win[2] / 2, delta=1)
+                self.dialog_button("#freeware .ok")
+                self.idle()
+                for button, d in (("TongueBtn", "tongue"), ("HighScoreBtn", "highscores")):
+                    self.click(button)
+                    self.wait_dialog(d)
+                    over_window(d)
+                    self.dialog_button(f"#{d} .closebox")
+                    self.idle()
+                self.click("RulesBtn")
+                self.wait_dialog("rules")
+                dlg = self.rect("#rules")
+                self.assertAlmostEqual(scale("rules"), k, delta=0.002)
+                self.assertAlmostEqual(dlg[0] + dlg[2] / 2, vw / 2, delta=1, msg="the rules across the viewport")
+                self.assertAlmostEqual(dlg[1] + dlg[3] / 2, vh / 2, delta=1, msg="the rules down the viewport")
+                self.dialog_button("#rules .ok")
+                self.idle()
+        # The viewport changes while the language dialog is up: it follows the window, 2x to 1x.
+        self.click("TongueBtn")
+        self.wait_dialog("tongue")
+        self.d.set_window_size(800, 700)
+        self.wait_for(lambda: self.rect("#window")[2] == 520 and abs(scale("tongue") - 1) < 0.002, "the dialog at 1x")
+        over_window("tongue")
+        self.dialog_button("#tongue .closebox")
+        self.idle()
+
+    def groove_at(self, selector):
+        """The pixels across the left edge of a bevel, at half its height: what lies left of it, its two
+        lines, and what lies inside."""
+        x, y, _, h = self.rect(selector)
+        px, py = round(x), round(y + h / 2)
+        at = self.screen(px - 1, py, 4, 1)
+        return [at(i, 0) for i in range(4)]
+
+    def test_each_dialog_has_its_caption_icon_bevels_and_a_close_box(self):
+        # Each dialog has a title bar with the window's icon and the dialog's caption, etched bevels as
+        # the desktop draws them, and a close box, which answers as the desktop's: No to a question,
+        # nothing chosen elsewhere, nothing stored.
+        face, dark, light = (212, 208, 200), (128, 128, 128), (255, 255, 255)
+        self.load()
+
+        def closed_greeting():
+            self.wait_for(lambda: self.model()["state"] == RUNNING, "the game running")
+            left = self.model()["timeLeft"]
+            self.wait_for(lambda: self.model()["timeLeft"] < left, "the clock running")
+
+        def closed_tongue():
+            self.assertIn("Punkte:", self.d.find_element(By.ID, "ScoreLabel").text)
+
+        def closed_scores():
+            self.assertIsNone(self.js("return localStorage.getItem('player0')"), "closing stored the list")
+
+        def closed_question():
+            self.assertEqual(self.model()["state"], RUNNING)
+
+        cases = [
+            ("greeting", None, "freeware", "Tamorin - Freeware-Info", closed_greeting),
+            ("language", "TongueBtn", "tongue", "Parzella V2.4", closed_tongue),
+            ("rules", "RulesBtn", "rules", "Parzella", lambda: None),
+            ("best scores", "HighScoreBtn", "highscores", "Parzella - Bestenliste", closed_scores),
+            ("quit question", "ExitBtn", "message", "Parzella", closed_question),
+        ]
+        for name, button, d, caption, after in cases:
+            with self.subTest(name):
+                if button:
+                    self.click(button)
+                self.wait_dialog(d)
+                self.assertEqual(self.d.find_element(By.CSS_SELECTOR, f"#{d} .caption span").text, caption)
+                self.wait_for(lambda: self.js("const i = document.querySelector(arguments[0]);"
+                                              " return i.complete && i.naturalWidth === 32", f"#{d} .caption img"),
+                              "the icon in the title bar")
+                self.assertEqual(self.groove_at(f"#{d} .bevel"), [face, dark, light, face])
+                self.dialog_button(f"#{d} .closebox")
+                self.idle()
+                self.assertIsNone(self.dialog())
+                after()
 
     def test_pause_text_reads_white_on_a_dark_rim(self):
         # White alone hardly reads on the light stones: the text lies on a dark rim, as on the
@@ -833,6 +958,63 @@ class BrowserSuite(unittest.TestCase):
         self.assertEqual(piece_cells(self.model()["piece"]), {TURNS["anticlockwise"](x, y) for x, y in before})
         self.assertIn("Links drehen", {n["name"] for n in self.ax_tree()})
 
+    def test_rules_memo_is_lavender_editable_and_enter_presses_ok(self):
+        # The rules stand in a lavender memo, black on RGB(206, 206, 232), which the player may write
+        # in (nothing is stored) and where Enter presses the bold OK; each language has its own memo.
+        self.start()
+        self.click("RulesBtn")
+        self.wait_dialog("rules")
+        x, y, w, h = self.rect("#tipD")
+        # Right of the text, left of the scroll bar, below the last line of the first paragraph.
+        self.assertEqual(self.screen(round(x + w) - 30, round(y + 20), 1, 1)(0, 0), (206, 206, 232))
+        self.assertEqual(self.js("return getComputedStyle(document.querySelector('#rules .ok')).fontWeight"), "700")
+        memo = self.d.find_element(By.ID, "tipD")
+        self.assertTrue(memo.get_attribute("value").startswith("Parzella – die Spielregeln"))
+        memo.click()
+        memo.send_keys(Keys.CONTROL, Keys.END)
+        memo.send_keys(" Gelesen.")
+        memo.send_keys(Keys.ENTER)
+        self.idle()
+        self.assertIsNone(self.dialog(), "Enter in the memo did not press OK")
+        self.assertEqual(self.model()["state"], RUNNING)
+        self.click("RulesBtn")
+        self.wait_dialog("rules")
+        self.assertTrue(memo.get_attribute("value").endswith("Werkzeugleiste. Gelesen."), "the memo took no text")
+        self.dialog_button("#rules .ok")
+        self.idle()
+        self.assertNotIn("Gelesen", json.dumps(self.js("return {...localStorage}")))
+        self.click("TongueBtn")
+        self.dialog_button("#tongue button[value='2']")
+        self.idle()
+        self.click("RulesBtn")
+        self.wait_dialog("rules")
+        self.assertFalse(memo.is_displayed())
+        self.assertTrue(self.d.find_element(By.ID, "TipE").get_attribute("value").startswith("Parzella – the rules"))
+        self.assertIn(("textbox", "Rules"), {(n["role"], n["name"]) for n in self.ax_tree()})
+        self.dialog_button("#rules .ok")
+        self.idle()
+
+    def test_name_box_is_red_on_silver_over_the_name_column(self):
+        # The name of a new best score is typed in a box without a border over the entry's name:
+        # dark red (163, 0, 0) on silver, 15 pixels high.
+        self.start()
+        self.reach_name_entry()
+        edit = self.d.find_element(By.ID, "Edit1")
+        edit.send_keys(Keys.END)  # the offered name is selected at first
+        x, y, w, h = self.rect("#Edit1")
+        cx, cy, k = self.client("highscores")
+        self.assertEqual(tuple(round(v) for v in ((x - cx) / k, (y - cy) / k, w / k, h / k)), (60, 20, 190, 15))
+        name = self.rect("#scores tbody tr:nth-child(2) .name")
+        self.assertAlmostEqual(name[0], x, delta=0.5, msg="the box stands apart from the name column")
+        at = self.screen(round(x), round(y), round(w), round(h))
+        edge = {at(px, py) for px in range(round(w)) for py in (0, round(h) - 1)} | \
+               {at(px, py) for px in (0, round(w) - 1) for py in range(round(h))}
+        self.assertEqual(edge, {(192, 192, 192)}, "the box has a border")
+        inside = {at(px, py) for px in range(round(w)) for py in range(round(h))}
+        self.assertIn((163, 0, 0), inside, "no dark red text")
+        self.dialog_button("#hsOK")
+        self.idle()
+
     # Each button's tool tip until the language is first applied, and after that in German.
     START_HINTS = {
         "NewBtn": ("Neues Spiel beginnen", "Ich probier's nochmal."),
@@ -869,23 +1051,70 @@ class BrowserSuite(unittest.TestCase):
         self.hints_and_banner("start")
         self.assertIsNone(self.canvas().get_dom_attribute("title"))
         self.assertEqual(self.canvas().get_attribute("aria-label"), "Spielfeld")
-        self.dialog_button("#freeware button")
+        self.dialog_button("#freeware .ok")
         self.idle()
         self.hints_and_banner("start")
-        for name, button, close in (("info", "InfoBtn", "#freeware button"), ("language", "TongueBtn", None)):
+        for name, button, close in (("info", "InfoBtn", "#freeware .ok"), ("language", "TongueBtn", "#tongue .closebox")):
             with self.subTest(name):
                 if name == "language":
                     self.load()
-                    self.dialog_button("#freeware button")
+                    self.dialog_button("#freeware .ok")
                     self.idle()
                 self.click(button)
-                if close:
-                    self.dialog_button(close)
-                else:  # closed without a choice
-                    ActionChains(self.d).send_keys(Keys.ESCAPE).perform()
+                self.dialog_button(close)
                 self.idle()
                 self.hints_and_banner("applied")
         self.assertIsNone(self.canvas().get_dom_attribute("title"))
+
+    def test_escape_answers_only_the_two_questions(self):
+        # Only the questions have a cancel button, which Escape presses (No); every other dialog of the
+        # game stays up, also at a second Escape.
+        self.start()
+        self.press_cell(10, 8)
+
+        def escape_twice():
+            for _ in range(2):
+                ActionChains(self.d).send_keys(Keys.ESCAPE).perform()
+                time.sleep(0.05)
+            self.idle()
+
+        for name, button, d, ok in (("rules", "RulesBtn", "rules", "#rules .ok"),
+                                    ("info", "InfoBtn", "freeware", "#freeware .ok"),
+                                    ("language", "TongueBtn", "tongue", "#tongue button[value='1']"),
+                                    ("best scores", "HighScoreBtn", "highscores", "#hsOK"),
+                                    ("next level", Keys.F10, "message", "#message .yes")):
+            with self.subTest(name):
+                if button == Keys.F10:
+                    self.key(Keys.F10)
+                else:
+                    self.click(button)
+                self.wait_dialog(d)
+                escape_twice()
+                self.assertEqual(self.dialog(), d, "Escape closed it")
+                if name == "next level":
+                    # The message stands regular and centred in its place, as on the desktop.
+                    text = self.d.find_element(By.ID, "messageText")
+                    self.assertEqual(text.value_of_css_property("font-weight"), "400")
+                    box = self.rect("#messageText")
+                    words = self.js("const r = document.createRange();"
+                                    " r.selectNodeContents(document.getElementById('messageText'));"
+                                    " const b = r.getBoundingClientRect(); return [b.left, b.width]")
+                    self.assertAlmostEqual(words[0] + words[1] / 2, box[0] + box[2] / 2, delta=1)
+                self.dialog_button(ok)
+                self.idle()
+        self.assertEqual(self.model()["level"], 2)
+        for question, state in (("ExitBtn", RUNNING), ("NewBtn", RUNNING)):
+            with self.subTest(question):
+                if question == "NewBtn":
+                    self.press_cell(10, 8)  # a game with points asks before it is given up
+                score = self.model()["score"]
+                self.click(question)
+                self.wait_dialog("message")
+                self.assertEqual(self.d.find_element(By.ID, "messageText").value_of_css_property("font-weight"), "700")
+                ActionChains(self.d).send_keys(Keys.ESCAPE).perform()
+                self.idle()
+                self.assertIsNone(self.dialog(), "Escape left the question up")
+                self.assertEqual((self.model()["state"], self.model()["score"]), (state, score))
 
     # ---- touch ----
     def test_tap_and_long_press_drop_the_piece_once(self):

@@ -274,6 +274,56 @@
     all[next].focus();
   });
 
+  // A dialog stands over the window as on the desktop, scaled with it: centred across the window
+  // and, from top to bottom, about centred on it (the second halving halves the sum). The rules alone
+  // are centred on the screen, the viewport here. Where that would leave part of a dialog outside the
+  // viewport (the tall info dialog over a window at its top), it is moved back inside, and a dialog
+  // taller or wider than the viewport at the window's scale is made just small enough to fit.
+  function placeDialog(el) {
+    const win = $('window').getBoundingClientRect();
+    const w = el.offsetWidth;
+    const h = el.offsetHeight;
+    const viewW = document.documentElement.clientWidth;
+    const viewH = window.innerHeight;
+    const k = Math.min(win.width / 520, viewW / w, viewH / h);
+    let left;
+    let top;
+    if (el.id === 'rules') {
+      left = Math.trunc((viewW - w * k) / 2);
+      top = Math.trunc((viewH - h * k) / 2);
+    } else {
+      left = win.left + Math.trunc((win.width - w * k) / 2);
+      top = win.top + win.height - Math.trunc((win.height + h * k) / 2);
+    }
+    left = Math.max(0, Math.min(left, viewW - w * k));
+    top = Math.max(0, Math.min(top, viewH - h * k));
+    el.style.left = `${left}px`;
+    el.style.top = `${top}px`;
+    el.style.transform = k === 1 ? '' : `scale(${k})`;
+  }
+  // An open dialog is placed again whenever the window takes another scale (fit sets its style,
+  // also after a dialog has opened) and when the viewport changes, once fit has answered that.
+  const placeOpenDialog = () => {
+    const open = document.querySelector('dialog[open]');
+    if (open) placeDialog(open);
+  };
+  new MutationObserver(placeOpenDialog).observe($('window'), { attributes: true, attributeFilter: ['style'] });
+  window.addEventListener('resize', () => requestAnimationFrame(placeOpenDialog));
+
+  // Escape answers the two questions as their No button does; the game's other dialogs have no
+  // cancel button and ignore it. The error box, a plain message box, closes with it. The key's
+  // default is what closes a dialog (a cancel event refused is not always heeded: a second Escape
+  // closes anyway); the cancel event is refused too, for the other ways a browser asks to close one.
+  const escapeCloses = el => el.id === 'error' || (el.id === 'message' && el.dataset.kind.endsWith('Q'));
+  document.addEventListener('keydown', e => {
+    if (e.key !== 'Escape') return;
+    const open = document.querySelector('dialog[open]');
+    if (open && (!escapeCloses(open) || e.shiftKey || e.ctrlKey || e.altKey || e.metaKey)) e.preventDefault();
+  }, true);
+  document.querySelectorAll('dialog').forEach(el => el.addEventListener('cancel', e => {
+    if (!escapeCloses(el)) e.preventDefault();
+  }));
+
   function openDialog(el) {
     return new Promise(resolve => {
       const done = () => {
@@ -283,18 +333,42 @@
       el.returnValue = '';
       el.addEventListener('close', done);
       el.showModal();
+      placeDialog(el);
+    });
+  }
+
+  // The rules' two memos, each in its own language, filled once: what the player writes there stays
+  // until the page is left. Enter in a memo presses OK.
+  let memosFilled = false;
+  function fillMemos() {
+    if (memosFilled) return;
+    memosFilled = true;
+    [['tipD', 'de'], ['TipE', 'en']].forEach(([id, lang]) => {
+      $(id).value = ParzellaTexts[lang].rulesText;
+      $(id).setAttribute('aria-label', ParzellaTexts[lang].rulesName);
+      $(id).addEventListener('keydown', e => {
+        if (e.key !== 'Enter') return;
+        e.preventDefault();
+        $('rules').querySelector('.ok').click();
+      });
     });
   }
 
   async function dialog(kind) {
     const name = Dialog[kind];
     const t = texts();
+    if (name === 'rules') {
+      fillMemos();
+      $('tipD').hidden = !german;
+      $('TipE').hidden = german;
+    }
     if (name === 'freeware' || name === 'rules' || name === 'tongue') {
       const answer = await openDialog($(name));
       return Number(answer) || 0;
     }
     const el = $('message');
     const question = name === 'giveUpQ' || name === 'endGameQ';
+    el.dataset.kind = name;
     el.querySelector('.text').textContent = t[name];
     el.querySelector('.yes').hidden = !question && name !== 'nextLevel';
     el.querySelector('.yes').value = question ? '6' : '1';
@@ -307,7 +381,7 @@
     const shown = openDialog(el);
     focus.focus();
     const answer = Number(await shown);
-    // Escape closes a question as "No".
+    // Escape and the close box answer a question as "No".
     return answer || 2;
   }
 
@@ -332,7 +406,10 @@
     clear.checked = false;
     edit.value = player;
     edit.hidden = newRank < 0;
-    if (newRank >= 0) list.rows[newRank].cells[1].prepend(edit);
+    if (newRank >= 0) {
+      list.rows[newRank].cells[1].prepend(edit);
+      edit.style.top = `${21 * newRank}px`;
+    }
     const shown = openDialog($('highscores'));
     if (newRank >= 0) {
       edit.focus();
@@ -342,7 +419,7 @@
     }
     const ok = (await shown) === '1';
     const name = newRank >= 0 ? edit.value : player;
-    $('highscores').append(edit);
+    $('highscores').querySelector('.client').append(edit);
     edit.hidden = true;
     return { ok, clear: ok && clear.checked, name };
   }

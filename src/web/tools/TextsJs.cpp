@@ -48,6 +48,7 @@ constexpr Key Keys[] = {
     {"keyWord", Id::KeyWord},        {"toolbarName", Id::ToolbarName}, {"bannerName", Id::BannerName},
     {"pieceName", Id::PieceName},    {"timeBarName", Id::TimeBarName},
     {"dialogTitle", Id::DialogTitle}, {"infoTitle", Id::InfoTitle},   {"rulesName", Id::RulesName},
+    {"closeName", Id::CloseName},
     {"tongueTitle", Id::TongueTitle}, {"scoresList", Id::ScoresListName}, {"scoresName", Id::ScoresNameName},
     {"rankHeader", Id::RankHeader},  {"nameHeader", Id::NameHeader},  {"scoreWord", Id::ScoreWord},
     {"speakGerman", Id::SpeakTongue, In::German}, {"speakEnglish", Id::SpeakTongue, In::English},

@@ -23,7 +23,9 @@ EM_JS(void, page_timer, (int ms), { Module.web.timer(ms); });
 EM_JS(void, page_score, (int score, int level, int state), { Module.web.score(score, level, state); });
 EM_JS(void, page_pause_text, (int visible), { Module.web.pauseText(!!visible); });
 EM_JS(void, page_game_buttons, (int visible), { Module.web.gameButtons(!!visible); });
-EM_JS(void, page_switches, (int sound, int landing, int german), { Module.web.switches(!!sound, !!landing, !!german); });
+EM_JS(void, page_switches, (int sound, int landing), { Module.web.switches(!!sound, !!landing); });
+// The hints, the banner and the names of the controls in the language chosen now.
+EM_JS(void, page_language, (int german), { Module.web.language(!!german); });
 EM_JS(void, page_ended, (), { Module.web.ended(); });
 // What a screen reader is told: the field's, the piece's and the time bar's words, and the time bar's
 // whole seconds left and in all.
@@ -71,7 +73,7 @@ void WebGame::start() {
     game_.setBackground(store_.ReadInteger("common", "back", 0));
     list_.load(store_);
     game_.firstGameSetup();
-    page_switches(sound_, landing_, germanTongue());
+    page_switches(sound_, landing_);
     field_.boxPaint();
     ShowScore();
 }
@@ -112,12 +114,12 @@ void WebGame::command(Command c) {
         break;
     case Command::Sound:
         sound_ = !sound_;
-        page_switches(sound_, landing_, germanTongue());
+        page_switches(sound_, landing_);
         storeBool("sound", sound_);
         break;
     case Command::Landing:
         landing_ = !landing_;
-        page_switches(sound_, landing_, germanTongue());
+        page_switches(sound_, landing_);
         storeBool("landing", landing_);
         break;
     case Command::Back:
@@ -138,7 +140,7 @@ void WebGame::command(Command c) {
         const int answer = dialog(dlgTongue);
         if (answer == 1 || answer == 2)
             Tongue = answer == 1 ? 1 : 0;
-        page_switches(sound_, landing_, germanTongue());
+        ApplyLanguage();
         ShowScore();
         setTimer(true);
         break;
@@ -151,6 +153,7 @@ void WebGame::command(Command c) {
     case Command::Info:
         setTimer(false);
         dialog(dlgFreeware);
+        ApplyLanguage();
         setTimer(true);
         break;
     case Command::Left:
@@ -208,6 +211,10 @@ void WebGame::pointer(int c, int r) {
 
 void WebGame::storeBool(const char* key, bool value) { store_.WriteBool("common", key, value); }
 
+// Only after the info button's dialog and after the language dialog, as on the desktop: until then
+// the hints and the banner keep their start texts.
+void WebGame::ApplyLanguage() { page_language(germanTongue()); }
+
 void WebGame::syncOutline() {
     // A dialog is up only inside a command, which takes the outline away itself.
     const auto at = control::outlineCell(game_.m.FState, game_.target, false, landing_, {pointerC_, pointerR_});
@@ -221,12 +228,14 @@ void WebGame::syncOutline() {
 void WebGame::quit() {
     if (!game_.FormCloseQuery())
         return;
-    // A page does not close itself: the game ends here, and New starts the next one.
+    // A page does not close itself: the game ends here, and New starts the next one. The field shows
+    // as after a game over, with its buttons and without the pause text.
     setTimer(false);
     game_.hideTarget();
     game_.m.FState = gsOver;
     game_.m.FPiece = PieceTable[0];
-    boxPaint();
+    setPauseTextVisible(false);
+    repaintWindow();
     page_ended();
 }
 

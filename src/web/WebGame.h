@@ -33,8 +33,9 @@ public:
     void activate();
     void press(MouseButton button, KeyModifiers mods, int x, int y);
     void command(Command c);
-    // A key the page passes on, already in the shared key names; the page keeps the browser's own
-    // keys (those with Ctrl, Alt or the system key) and sends nothing while a dialog is up.
+    // A key the page passes on, already in the shared key names, with the modifiers held; the page
+    // keeps the browser's own keys (all but the function keys with Ctrl, Alt or the system key) and
+    // sends nothing while a dialog is up.
     void key(const control::KeyPress& press);
     // The page's timer fired; `hidden` says the tab is out of sight, where timers fire seldom.
     void tick(bool hidden);
@@ -81,6 +82,7 @@ private:
     void showHighscores(int score, int mode);
     void syncOutline();
     void storeBool(const char* key, bool value);
+    void ApplyLanguage();
     void quit();
     // Sets the page's timer to the clock's next wait, or stops it.
     void runTimer(bool on);

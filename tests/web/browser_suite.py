@@ -124,7 +124,7 @@ class BrowserSuite(unittest.TestCase):
         """Loads the page and closes the greeting, as a player does: the clock then runs."""
         self.load(seed, clear)
         self.wait_dialog("freeware")
-        self.d.find_element(By.CSS_SELECTOR, "#freeware button").click()
+        self.d.find_element(By.CSS_SELECTOR, "#freeware .ok").click()
         self.wait_for(lambda: self.dialog() is None and self.model()["state"] == RUNNING, "running game")
         self.idle()
 
@@ -270,6 +270,33 @@ class BrowserSuite(unittest.TestCase):
         frames = self.js("return parzellaTest.cueFrames()")
         self.assertTrue(frames and frames[-1]["n"] == n, f"cue {n} expected, the cues were {frames}")
         return frames[-1]["frame"]
+
+    # ---- what the page shows around the canvas ----
+    def screen(self, x, y, w, h):
+        """What the browser shows in a rectangle of the viewport (CSS pixels, at one device pixel each),
+        as a function from (x, y) in it to (r, g, b)."""
+        shot = self.d.execute_cdp_cmd("Page.captureScreenshot", {
+            "format": "png", "clip": {"x": x, "y": y, "width": w, "height": h, "scale": 1}})["data"]
+        width, data = self.d.execute_async_script("""
+            const [png, done] = arguments;
+            fetch('data:image/png;base64,' + png).then(r => r.blob())
+              .then(b => createImageBitmap(b, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'}))
+              .then(bm => { const c = new OffscreenCanvas(bm.width, bm.height); const g = c.getContext('2d');
+                g.drawImage(bm, 0, 0); const d = g.getImageData(0, 0, bm.width, bm.height).data; let s = '';
+                for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+                done([bm.width, btoa(s)]); });""", shot)
+        data = base64.b64decode(data)
+        return lambda px, py: tuple(data[4 * (py * width + px):4 * (py * width + px) + 3])
+
+    def rect(self, selector):
+        """An element's box in the viewport: left, top, width, height."""
+        return self.js("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                       " return [r.left, r.top, r.width, r.height]", selector)
+
+    def client(self, dialog_id):
+        """The viewport point of a dialog's client pixel (0, 0) and its scale."""
+        x, y, w, _ = self.rect(f"#{dialog_id} .client")
+        return x, y, w / self.js("return document.querySelector(arguments[0]).offsetWidth", f"#{dialog_id} .client")
 
     # ---- the cases ----
     def test_first_screen_equals_the_desktops_first_canvas(self):
@@ -458,8 +485,9 @@ class BrowserSuite(unittest.TestCase):
         self.assertEqual(self.pixels(sx, sy, 20, 20), self.sheet("cells", 0, 0, 20, 20),
                          "the reopened cell shows the open tile")
 
-    def play_to_game_over(self, name):
-        """Places one piece, gives up twice (the second level has no covered cell) and names the entry."""
+    def reach_name_entry(self):
+        """Places one piece and gives up twice (the second level has no covered cell): the list of best
+        scores opens with the name box over the new entry. Returns the points."""
         self.press_cell(10, 8)
         points = self.model()["score"]
         self.give_up_to_next_level()
@@ -468,6 +496,11 @@ class BrowserSuite(unittest.TestCase):
         self.assertEqual(self.model()["state"], OVER)
         self.dialog_button("#message .ok")
         self.wait_dialog("highscores")
+        return points
+
+    def play_to_game_over(self, name):
+        """Plays to the list of best scores as above and names the entry."""
+        points = self.reach_name_entry()
         self.shown_list = [tr.text for tr in self.d.find_elements(By.CSS_SELECTOR, "#scores tbody tr")]
         self.assertIn(("textbox", "Dein Name"), {(n["role"], n["name"]) for n in self.ax_tree()})
         edit = self.d.find_element(By.ID, "Edit1")
@@ -667,7 +700,7 @@ class BrowserSuite(unittest.TestCase):
             ActionChains(self.d).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
             self.assertIsNotNone(self.js(inside), "Shift+Tab left the dialog")
         self.assertEqual(self.js(inside), first)
-        self.d.find_element(By.CSS_SELECTOR, "#freeware button").click()
+        self.d.find_element(By.CSS_SELECTOR, "#freeware .ok").click()
         self.idle()
 
     def test_refused_storage_write_shows_the_error_in_the_chosen_language_and_play_goes_on(self):
@@ -686,8 +719,14 @@ class BrowserSuite(unittest.TestCase):
             self.key("m")
             self.wait_dialog("error")
             self.assertEqual(self.d.find_element(By.CSS_SELECTOR, "#error .text").text, message)
-            self.dialog_button("#error button")
+            self.assertEqual(self.d.find_element(By.CSS_SELECTOR, "#error .caption span").text, "Parzella")
+            # A plain message box: its OK, or Escape, closes it.
+            if language:
+                ActionChains(self.d).send_keys(Keys.ESCAPE).perform()
+            else:
+                self.dialog_button("#error .buttons button")
             self.idle()
+            self.assertIsNone(self.dialog())
         self.assertEqual(self.model()["state"], RUNNING)
         self.press_cell(10, 8)
         self.assertGreater(self.model()["score"], 0)
@@ -721,12 +760,409 @@ class BrowserSuite(unittest.TestCase):
         self.wait_dialog("message")
         self.dialog_button("#message .yes")
         self.wait_dialog("freeware")  # the farewell
-        self.dialog_button("#freeware button")
+        self.dialog_button("#freeware .ok")
         self.idle()
         self.assertEqual(self.model()["state"], OVER)
+        self.assert_field_as_after_a_game_over()
         self.click("NewBtn")
         m = self.model()
         self.assertEqual((m["state"], m["score"], m["timeLeft"]), (RUNNING, 0, 1810))
+        # Quitting a paused game asks whether to go, and leaves no pause text behind.
+        self.key("p")
+        self.click("ExitBtn")
+        self.wait_dialog("message")
+        self.assertEqual(self.d.find_element(By.ID, "messageText").text, "Willst Du wirklich schon aufhören?")
+        self.dialog_button("#message .yes")
+        self.wait_dialog("freeware")
+        self.dialog_button("#freeware .ok")
+        self.idle()
+        self.assertEqual(self.model()["state"], OVER)
+        self.assert_field_as_after_a_game_over()
+        self.click("NewBtn")
+        self.assertEqual(self.model()["state"], RUNNING)
+
+    def assert_field_as_after_a_game_over(self):
+        """The field's buttons are there, as on the desktop once a game is over, and no pause text."""
+        for b in ("leftBtn", "rightBtn", "horizBtn", "vertbtn", "BlastBtn", "GiveUpBtn"):
+            self.assertTrue(self.d.find_element(By.ID, b).is_displayed(), f"{b} stays hidden after quitting")
+        self.assertFalse(self.d.find_element(By.ID, "Pausentext").is_displayed(), "the pause text stays")
+
+    # ---- the page around the field, as the desktop's window shows it ----
+    def chord(self, mods, key):
+        actions = ActionChains(self.d)
+        for m in mods:
+            actions.key_down(m)
+        actions.send_keys(key)
+        for m in reversed(mods):
+            actions.key_up(m)
+        actions.perform()
+        self.idle()
+
+    def test_function_keys_work_whatever_modifier_is_held(self):
+        # F5 to F10 are the game's whatever is held with them, as the desktop's key table has it
+        # (Ctrl+F5 turns the piece and does not reload the page); F1 opens the rules as the desktop's
+        # does, also with Shift, not with Ctrl. Letters and arrows held with Ctrl, Alt or Meta stay
+        # the browser's: the page neither acts on them nor takes their default away.
+        self.start()
+        self.asymmetric_piece()
+        self.js("window.kept = {}; window.addEventListener('keydown', e => { kept[(e.ctrlKey ? 'Ctrl+' : '')"
+                " + (e.altKey ? 'Alt+' : '') + (e.metaKey ? 'Meta+' : '') + (e.shiftKey ? 'Shift+' : '')"
+                " + (e.key.length === 1 ? e.key.toUpperCase() : e.key)] = e.defaultPrevented; });")
+        C, A, M, S = Keys.CONTROL, Keys.ALT, Keys.META, Keys.SHIFT
+        for name, mods, key, turn in (("Ctrl+F5", [C], Keys.F5, "anticlockwise"),
+                                      ("Alt+F6", [A], Keys.F6, "clockwise"),
+                                      ("Ctrl+Alt+F7", [C, A], Keys.F7, "mirror left-right"),
+                                      ("Meta+Shift+F8", [M, S], Keys.F8, "mirror top-bottom")):
+            with self.subTest(name):
+                before = piece_cells(self.model()["piece"])
+                self.chord(mods, key)
+                self.assertEqual(piece_cells(self.model()["piece"]), {TURNS[turn](x, y) for x, y in before})
+                self.assertEqual(self.cues()[-1], CUE_TURN)
+                self.assertTrue(self.js("return kept[arguments[0]]", name), f"{name} kept its default")
+        # Ctrl+F9 throws the piece away, for as many points as it has stones.
+        c = 2
+        while self.model()["score"] < len(piece_cells(self.model()["piece"])):
+            self.press_cell(c, 13)
+            c += 3
+        m = self.model()
+        self.chord([C], Keys.F9)
+        self.assertEqual(self.model()["score"], m["score"] - len(piece_cells(m["piece"])))
+        self.assertTrue(self.js("return kept['Ctrl+F9']"))
+        with self.subTest("Shift+F1"):
+            self.chord([S], Keys.F1)
+            self.wait_dialog("rules")
+            self.dialog_button("#rules .ok")
+            self.idle()
+        m = self.model()
+        for name, mods, key in (("Ctrl+F1", [C], Keys.F1), ("Alt+P", [A], "p"), ("Ctrl+M", [C], "m"),
+                                ("Ctrl+B", [C], "b"), ("Ctrl+ArrowLeft", [C], Keys.LEFT)):
+            with self.subTest(name):
+                self.chord(mods, key)
+                self.assertIsNone(self.dialog())
+                after = self.model()
+                self.assertEqual((after["state"], after["back"], after["target"]["shown"]),
+                                 (RUNNING, m["back"], False))
+                self.assertEqual(self.d.find_element(By.ID, "soundbtn").get_attribute("aria-pressed"), "true")
+                # The game's F1 keeps the browser's help away; the browser's own keys keep their default.
+                self.assertEqual(self.js("return kept[arguments[0]]", name), name == "Ctrl+F1")
+
+    def test_dialogs_stand_over_the_window_scaled_with_it(self):
+        # Every dialog but the rules stands centred across the window and, from top to bottom, about
+        # centred on it (the window has no frame of its own here), at the window's scale; the rules are
+        # centred on the viewport. On a tall viewport the window keeps to the top, and so do its
+        # dialogs. The info dialog, taller than the window, stays inside the viewport, made smaller
+        # only where it would not fit. An open dialog follows the window when the viewport changes.
+        self.addCleanup(self.d.set_window_size, 800, 700)
+        width = lambda d: self.js("return document.getElementById(arguments[0]).offsetWidth", d)
+        view = lambda: self.js("return [document.documentElement.clientWidth, innerHeight]")
+
+        def scale(d):
+            return self.rect(f"#{d}")[2] / width(d)
+
+        def over_window(d):
+            win, dlg = self.rect("#window"), self.rect(f"#{d}")
+            self.assertAlmostEqual(scale(d), win[2] / 520, delta=0.002, msg=f"{d} is not at the window's scale")
+            self.assertAlmostEqual(dlg[0] + dlg[2] / 2, win[0] + win[2] / 2, delta=1, msg=f"{d} across")
+            self.assertAlmostEqual(dlg[1] + dlg[3] / 2, win[1] + win[3] / 2, delta=1, msg=f"{d} down")
+
+        for size, k in (((600, 1300), 1), ((1300, 1100), 2)):
+            with self.subTest(size=size):
+                self.d.set_window_size(*size)
+                self.load()
+                self.wait_dialog("freeware")
+                self.assertAlmostEqual(self.rect("#window")[2], 520 * k, delta=0.01, msg="the window's scale")
+                vw, vh = view()
+                dlg = self.rect("#freeware")
+                self.assertTrue(dlg[1] >= 0 and dlg[1] + dlg[3] <= vh + 0.5, f"the info dialog leaves the viewport: {dlg}")
+                self.assertGreater(scale("freeware"), 0.9 * k, "the info dialog was made too small")
+                self.assertLessEqual(scale("freeware"), k + 0.001)
+                win = self.rect("#window")
+                self.assertAlmostEqual(dlg[0] + dlg[2] / 2, win[0] + win[2] / 2, delta=1)
+                self.dialog_button("#freeware .ok")
+                self.idle()
+                for button, d in (("TongueBtn", "tongue"), ("HighScoreBtn", "highscores")):
+                    self.click(button)
+                    self.wait_dialog(d)
+                    over_window(d)
+                    self.dialog_button(f"#{d} .closebox")
+                    self.idle()
+                self.click("RulesBtn")
+                self.wait_dialog("rules")
+                dlg = self.rect("#rules")
+                self.assertAlmostEqual(scale("rules"), k, delta=0.002)
+                self.assertAlmostEqual(dlg[0] + dlg[2] / 2, vw / 2, delta=1, msg="the rules across the viewport")
+                self.assertAlmostEqual(dlg[1] + dlg[3] / 2, vh / 2, delta=1, msg="the rules down the viewport")
+                self.dialog_button("#rules .ok")
+                self.idle()
+        # The viewport changes while the language dialog is up: it follows the window, 2x to 1x.
+        self.click("TongueBtn")
+        self.wait_dialog("tongue")
+        self.d.set_window_size(800, 700)
+        self.wait_for(lambda: self.rect("#window")[2] == 520 and abs(scale("tongue") - 1) < 0.002, "the dialog at 1x")
+        over_window("tongue")
+        self.dialog_button("#tongue .closebox")
+        self.idle()
+
+    def groove_at(self, selector):
+        """The pixels across the left edge of a bevel, at half its height: what lies left of it, its two
+        lines, and what lies inside."""
+        x, y, _, h = self.rect(selector)
+        px, py = round(x), round(y + h / 2)
+        at = self.screen(px - 1, py, 4, 1)
+        return [at(i, 0) for i in range(4)]
+
+    def test_each_dialog_has_its_caption_icon_bevels_and_a_close_box(self):
+        # Each dialog has a title bar with the window's icon and the dialog's caption, etched bevels as
+        # the desktop draws them, and a close box, which answers as the desktop's: No to a question,
+        # nothing chosen elsewhere, nothing stored.
+        face, dark, light = (212, 208, 200), (128, 128, 128), (255, 255, 255)
+        self.load()
+
+        def closed_greeting():
+            self.wait_for(lambda: self.model()["state"] == RUNNING, "the game running")
+            left = self.model()["timeLeft"]
+            self.wait_for(lambda: self.model()["timeLeft"] < left, "the clock running")
+
+        def closed_tongue():
+            self.assertIn("Punkte:", self.d.find_element(By.ID, "ScoreLabel").text)
+
+        def closed_scores():
+            self.assertIsNone(self.js("return localStorage.getItem('player0')"), "closing stored the list")
+
+        def closed_question():
+            self.assertEqual(self.model()["state"], RUNNING)
+
+        cases = [
+            ("greeting", None, "freeware", "Tamorin - Freeware-Info", closed_greeting),
+            ("language", "TongueBtn", "tongue", "Parzella V2.4", closed_tongue),
+            ("rules", "RulesBtn", "rules", "Parzella", lambda: None),
+            ("best scores", "HighScoreBtn", "highscores", "Parzella - Bestenliste", closed_scores),
+            ("quit question", "ExitBtn", "message", "Parzella", closed_question),
+        ]
+        for name, button, d, caption, after in cases:
+            with self.subTest(name):
+                if button:
+                    self.click(button)
+                self.wait_dialog(d)
+                self.assertEqual(self.d.find_element(By.CSS_SELECTOR, f"#{d} .caption span").text, caption)
+                self.wait_for(lambda: self.js("const i = document.querySelector(arguments[0]);"
+                                              " return i.complete && i.naturalWidth === 32", f"#{d} .caption img"),
+                              "the icon in the title bar")
+                self.assertEqual(self.groove_at(f"#{d} .bevel"), [face, dark, light, face])
+                self.dialog_button(f"#{d} .closebox")
+                self.idle()
+                self.assertIsNone(self.dialog())
+                after()
+
+    def test_pause_text_reads_white_on_a_dark_rim(self):
+        # White alone hardly reads on the light stones: the text lies on a dark rim, as on the
+        # desktop. Shown against hidden over the same pattern, every white pixel the text adds comes
+        # with dark ones around it, where the stones were light.
+        self.start()
+        self.key("p")
+        x, y, w, h = (round(v) for v in self.rect("#Pausentext"))
+        shown = self.screen(x, y, w, h)
+        self.js("document.getElementById('Pausentext').style.visibility = 'hidden'")
+        bare = self.screen(x, y, w, h)
+        self.js("document.getElementById('Pausentext').style.visibility = ''")
+        lum = lambda p: (299 * p[0] + 587 * p[1] + 114 * p[2]) // 1000
+        white = darkened = 0
+        for py in range(h):
+            for px in range(w):
+                s, b = lum(shown(px, py)), lum(bare(px, py))
+                white += s >= 240 > b
+                darkened += s <= 40 and b >= 100
+        self.assertGreater(white, 300, "no pause text to be seen")
+        self.assertGreater(darkened, white // 2, f"{white} white pixels on only {darkened} dark ones")
+
+    def test_covered_field_buttons_take_no_presses(self):
+        # While the game is paused the field's buttons are covered: not seen, not found by Tab or a
+        # screen reader, and a press where one lies does nothing, neither the button's turn nor the
+        # field's going on, as on the desktop. Once the game goes on they work again.
+        self.start()
+        self.asymmetric_piece()
+        self.key("p")
+        piece = self.model()["piece"]
+        cues = len(self.cues())
+        for b in ("leftBtn", "rightBtn", "horizBtn", "vertbtn", "BlastBtn", "GiveUpBtn"):
+            with self.subTest(b):
+                x, y, w, h = self.rect(f"#{b}")
+                fx, fy, _, _ = self.rect("#box")
+                self.press_field(x + w / 2 - fx, y + h / 2 - fy)
+                m = self.model()
+                self.assertEqual((m["state"], m["piece"]), (PAUSED, piece), "the press went through")
+                self.assertFalse(self.d.find_element(By.ID, b).is_displayed())
+        self.assertEqual(len(self.cues()), cues)
+        names = {n["name"] for n in self.ax_tree()}
+        self.assertNotIn("Links drehen", names, "a covered button is found by a screen reader")
+        # Tab from the toolbar's last button passes the field's buttons by.
+        self.js("document.getElementById('InfoBtn').focus()")
+        ActionChains(self.d).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.js("return document.activeElement.id"), "banner", "Tab reached a covered button")
+        self.press_cell(3, 3)
+        self.assertEqual(self.model()["state"], RUNNING)
+        before = piece_cells(self.model()["piece"])
+        self.click("leftBtn")
+        self.assertEqual(piece_cells(self.model()["piece"]), {TURNS["anticlockwise"](x, y) for x, y in before})
+        self.assertIn("Links drehen", {n["name"] for n in self.ax_tree()})
+
+    def test_rules_memo_is_lavender_editable_and_enter_presses_ok(self):
+        # The rules stand in a lavender memo, black on RGB(206, 206, 232), which the player may write
+        # in (nothing is stored) and where Enter presses the bold OK; each language has its own memo.
+        self.start()
+        self.click("RulesBtn")
+        self.wait_dialog("rules")
+        x, y, w, h = self.rect("#tipD")
+        # Right of the text, left of the scroll bar, below the last line of the first paragraph.
+        self.assertEqual(self.screen(round(x + w) - 30, round(y + 20), 1, 1)(0, 0), (206, 206, 232))
+        self.assertEqual(self.js("return getComputedStyle(document.querySelector('#rules .ok')).fontWeight"), "700")
+        memo = self.d.find_element(By.ID, "tipD")
+        self.assertTrue(memo.get_attribute("value").startswith("Parzella – die Spielregeln"))
+        memo.click()
+        memo.send_keys(Keys.CONTROL, Keys.END)
+        memo.send_keys(" Gelesen.")
+        memo.send_keys(Keys.ENTER)
+        self.idle()
+        self.assertIsNone(self.dialog(), "Enter in the memo did not press OK")
+        self.assertEqual(self.model()["state"], RUNNING)
+        self.click("RulesBtn")
+        self.wait_dialog("rules")
+        self.assertTrue(memo.get_attribute("value").endswith("Werkzeugleiste. Gelesen."), "the memo took no text")
+        self.dialog_button("#rules .ok")
+        self.idle()
+        self.assertNotIn("Gelesen", json.dumps(self.js("return {...localStorage}")))
+        self.click("TongueBtn")
+        self.dialog_button("#tongue button[value='2']")
+        self.idle()
+        self.click("RulesBtn")
+        self.wait_dialog("rules")
+        self.assertFalse(memo.is_displayed())
+        self.assertTrue(self.d.find_element(By.ID, "TipE").get_attribute("value").startswith("Parzella – the rules"))
+        self.assertIn(("textbox", "Rules"), {(n["role"], n["name"]) for n in self.ax_tree()})
+        self.dialog_button("#rules .ok")
+        self.idle()
+
+    def test_name_box_is_red_on_silver_over_the_name_column(self):
+        # The name of a new best score is typed in a box without a border over the entry's name:
+        # dark red (163, 0, 0) on silver, 15 pixels high.
+        self.start()
+        self.reach_name_entry()
+        edit = self.d.find_element(By.ID, "Edit1")
+        edit.send_keys(Keys.END)  # the offered name is selected at first
+        x, y, w, h = self.rect("#Edit1")
+        cx, cy, k = self.client("highscores")
+        self.assertEqual(tuple(round(v) for v in ((x - cx) / k, (y - cy) / k, w / k, h / k)), (60, 20, 190, 15))
+        name = self.rect("#scores tbody tr:nth-child(2) .name")
+        self.assertAlmostEqual(name[0], x, delta=0.5, msg="the box stands apart from the name column")
+        at = self.screen(round(x), round(y), round(w), round(h))
+        edge = {at(px, py) for px in range(round(w)) for py in (0, round(h) - 1)} | \
+               {at(px, py) for px in (0, round(w) - 1) for py in range(round(h))}
+        self.assertEqual(edge, {(192, 192, 192)}, "the box has a border")
+        inside = {at(px, py) for px in range(round(w)) for py in range(round(h))}
+        self.assertIn((163, 0, 0), inside, "no dark red text")
+        self.dialog_button("#hsOK")
+        self.idle()
+
+    # Each button's tool tip until the language is first applied, and after that in German.
+    START_HINTS = {
+        "NewBtn": ("Neues Spiel beginnen", "Ich probier's nochmal."),
+        "PauseBtn": ("Spiel anhalten", "Ich brauch eine kurze Pause."),
+        "soundbtn": ("Geräusche", "Die Geräusche mag ich nicht immer."),
+        "BackBtn": ("Hintergrund", "Ich wähle einen anderen Hintergrund."),
+        "HighScoreBtn": ("Bestenliste", "Wer sind die Besten?"),
+        "ExitBtn": ("Beenden", "Ich hab genug!"),
+        "RulesBtn": ("Hilfe anfordern", "Worum geht's da eigentlich?"),
+        "InfoBtn": ("Info anfordern", "Wer hat diese Spiele nur verbrochen?"),
+        "TongueBtn": (None, "I don't speak german."),
+        "leftBtn": ("links drehen (F5)", "links drehen (F5)"),
+        "GiveUpBtn": ("Stufe aufgeben (F10)", "Stufe aufgeben (F10)"),
+    }
+    BANNER_AT_START = ("Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine Reihe von "
+                       "Denkspielen für alle von 8 bis 88.    Die legendären Zerebrix warten auf Dich.")
+    BANNER_GERMAN = ("Klicke hier um die Zerebrix Homepage zu besuchen.     Die Zerebrix - eine Reihe von "
+                     "Denkspielen für alle von 8 bis 88.     Die legendären Zerebrix warten auf Dich.     ")
+
+    def hints_and_banner(self, stage):
+        i = 0 if stage == "start" else 1
+        for b, texts in self.START_HINTS.items():
+            self.assertEqual(self.d.find_element(By.ID, b).get_dom_attribute("title"), texts[i], f"{b}, {stage}")
+        self.assertEqual(self.js("return document.getElementById('bannerLine').textContent"),
+                         (self.BANNER_AT_START, self.BANNER_GERMAN)[i], f"the banner, {stage}")
+
+    def test_hints_and_banner_keep_their_start_texts_until_a_language_is_applied(self):
+        # Until the language is first applied the toolbar's hints are the short ones, the language
+        # button has none, and the banner shows its German start text: at start and after the
+        # greeting. The info button's dialog applies it, and so does the language dialog, even closed
+        # without a choice. The field has a name for screen readers but no tool tip.
+        self.load()
+        self.wait_dialog("freeware")
+        self.hints_and_banner("start")
+        self.assertIsNone(self.canvas().get_dom_attribute("title"))
+        self.assertEqual(self.canvas().get_attribute("aria-label"), "Spielfeld")
+        self.dialog_button("#freeware .ok")
+        self.idle()
+        self.hints_and_banner("start")
+        for name, button, close in (("info", "InfoBtn", "#freeware .ok"), ("language", "TongueBtn", "#tongue .closebox")):
+            with self.subTest(name):
+                if name == "language":
+                    self.load()
+                    self.dialog_button("#freeware .ok")
+                    self.idle()
+                self.click(button)
+                self.dialog_button(close)
+                self.idle()
+                self.hints_and_banner("applied")
+        self.assertIsNone(self.canvas().get_dom_attribute("title"))
+
+    def test_escape_answers_only_the_two_questions(self):
+        # Only the questions have a cancel button, which Escape presses (No); every other dialog of the
+        # game stays up, also at a second Escape.
+        self.start()
+        self.press_cell(10, 8)
+
+        def escape_twice():
+            for _ in range(2):
+                ActionChains(self.d).send_keys(Keys.ESCAPE).perform()
+                time.sleep(0.05)
+            self.idle()
+
+        for name, button, d, ok in (("rules", "RulesBtn", "rules", "#rules .ok"),
+                                    ("info", "InfoBtn", "freeware", "#freeware .ok"),
+                                    ("language", "TongueBtn", "tongue", "#tongue button[value='1']"),
+                                    ("best scores", "HighScoreBtn", "highscores", "#hsOK"),
+                                    ("next level", Keys.F10, "message", "#message .yes")):
+            with self.subTest(name):
+                if button == Keys.F10:
+                    self.key(Keys.F10)
+                else:
+                    self.click(button)
+                self.wait_dialog(d)
+                escape_twice()
+                self.assertEqual(self.dialog(), d, "Escape closed it")
+                if name == "next level":
+                    # The message stands regular and centred in its place, as on the desktop.
+                    text = self.d.find_element(By.ID, "messageText")
+                    self.assertEqual(text.value_of_css_property("font-weight"), "400")
+                    box = self.rect("#messageText")
+                    words = self.js("const r = document.createRange();"
+                                    " r.selectNodeContents(document.getElementById('messageText'));"
+                                    " const b = r.getBoundingClientRect(); return [b.left, b.width]")
+                    self.assertAlmostEqual(words[0] + words[1] / 2, box[0] + box[2] / 2, delta=1)
+                self.dialog_button(ok)
+                self.idle()
+        self.assertEqual(self.model()["level"], 2)
+        for question, state in (("ExitBtn", RUNNING), ("NewBtn", RUNNING)):
+            with self.subTest(question):
+                if question == "NewBtn":
+                    self.press_cell(10, 8)  # a game with points asks before it is given up
+                score = self.model()["score"]
+                self.click(question)
+                self.wait_dialog("message")
+                self.assertEqual(self.d.find_element(By.ID, "messageText").value_of_css_property("font-weight"), "700")
+                ActionChains(self.d).send_keys(Keys.ESCAPE).perform()
+                self.idle()
+                self.assertIsNone(self.dialog(), "Escape left the question up")
+                self.assertEqual((self.model()["state"], self.model()["score"]), (state, score))
 
     # ---- touch ----
     def test_tap_and_long_press_drop_the_piece_once(self):
@@ -891,8 +1327,16 @@ class BrowserSuite(unittest.TestCase):
     def test_sound_off_is_silent(self):
         self.start()
         self.asymmetric_piece()
+        pressed = self.sound_switch()
         self.key("m")
         self.assertEqual(self.d.find_element(By.ID, "soundbtn").get_attribute("aria-pressed"), "false")
+        # Off, the switch stands up again with the same coloured loudspeaker (the greyed one is for a
+        # switch that cannot be used): its edge is the toolbar's, its picture the one it had on.
+        up = self.sound_switch()
+        self.assertEqual(pressed["edge"], (128, 128, 128), "on, the switch is not pressed")
+        self.assertEqual(up["edge"], (212, 208, 200), "off, the switch still looks pressed")
+        self.assertGreater(up["coloured"], 10, "off, the loudspeaker lost its colours")
+        self.assertEqual(up["coloured"], pressed["coloured"])
         self.wait_recording()
         time.sleep(0.2)  # a cue started before the switch plays to its end
         start = self.audio()["now"]
@@ -902,6 +1346,13 @@ class BrowserSuite(unittest.TestCase):
         self.assertNotEqual(piece_cells(self.model()["piece"]), before, "the turn did not happen")
         got = self.heard(start, 0.8)
         self.assertFalse(got["sounds"], f"sound off, yet heard {got}")
+
+    def sound_switch(self):
+        """The sound switch's top left edge pixel and how many pixels of its picture are coloured."""
+        x, y, w, h = (round(v) for v in self.rect("#soundbtn"))
+        at = self.screen(x, y, w, h)
+        picture = [at(px, py) for px in range(4, w - 4) for py in range(4, h - 4)]
+        return {"edge": at(0, 0), "coloured": sum(max(p) - min(p) > 80 for p in picture)}
 
     def test_offline_reload(self):
         self.load()

@@ -11,12 +11,12 @@ const site = process.argv[2];
 const texts = new Function(fs.readFileSync(process.argv[3], 'utf8') + '\nreturn ParzellaTexts;')();
 const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
 
-// The names the page looks up: its data-hint, data-text, data-name and data-label attributes, and
-// those its script asks for by name (the message dialogs, the buttons' captions, the score line, the
-// pause text, the word before a key...).
-const wanted = new Set(['score', 'pause', 'banner', 'yes', 'no', 'ok', 'ended',
-                        'giveUpQ', 'endGameQ', 'nextLevel', 'gameOver', 'keyWord']);
-for (const m of page.matchAll(/data-(?:hint|text|name|label)="([A-Za-z]+)"/g)) wanted.add(m[1]);
+// The names the page looks up: its data-hint, data-start-hint, data-text, data-name and data-label
+// attributes, and those its script asks for by name (the message dialogs, the buttons' captions, the
+// score line, the pause text, the banner, the rules' memos, the word before a key...).
+const wanted = new Set(['score', 'pause', 'banner', 'bannerAtStart', 'rulesText', 'rulesName', 'yes', 'no', 'ok',
+                        'ended', 'giveUpQ', 'endGameQ', 'nextLevel', 'gameOver', 'keyWord']);
+for (const m of page.matchAll(/data-(?:hint|start-hint|text|name|label)="([A-Za-z]+)"/g)) wanted.add(m[1]);
 
 for (const lang of ['de', 'en']) {
   for (const name of wanted) {

@@ -197,6 +197,7 @@ constexpr std::array<Entry, static_cast<std::size_t>(Id::Count)> Table = {{
     {Id::MailCaption, {"E-Mail:", "E-Mail:"}},
     {Id::HomepageCaption, {"Homepage:", "Homepage:"}},
     {Id::DialogTitle, {"Parzella", "Parzella"}},
+    {Id::CloseName, {"Schließen", "Close"}},
     {Id::RulesText, {RulesGerman, RulesEnglish}},
     {Id::RulesName, {"Spielregeln", "Rules"}},
     {Id::ScoresTitle, {"Parzella - Bestenliste", "Parzella - Highscore"}},

@@ -86,6 +86,8 @@ enum class Id {
     HomepageCaption,
     // The title of the rules dialog, the message boxes and the error box.
     DialogTitle,
+    // The close box in a dialog's title bar, for assistive technology (the browser page draws it).
+    CloseName,
     // The rules dialog.
     RulesText,
     RulesName,

@@ -136,6 +136,19 @@
   // ---- what the module asks of the page ----
   const gameButtons = ['leftBtn', 'rightBtn', 'horizBtn', 'vertbtn', 'BlastBtn', 'GiveUpBtn'].map($);
 
+  // The field drawn anew covers the buttons lying on it until they are shown again. A covered button
+  // is not seen, not reached by Tab nor by a screen reader, and swallows the presses made where it
+  // lies: they neither work it nor reach the field (the paused game goes on only by a press on the
+  // field itself).
+  function coverGameButtons(visible) {
+    gameButtons.forEach(b => {
+      b.classList.toggle('covered', !visible);
+      b.tabIndex = visible ? 0 : -1;
+      if (visible) b.removeAttribute('aria-hidden');
+      else b.setAttribute('aria-hidden', 'true');
+    });
+  }
+
   function flush(x, y, w, h) {
     ctx.putImageData(image, 0, 0, x, y, w, h);
     if (hook) hook.flush(x, y, w, h);
@@ -159,21 +172,38 @@
     $('ScoreLabel').textContent = texts().score.replace('{score}', points).replace('{level}', level);
   }
 
-  function switches(sound, landing, isGerman) {
+  function switches(sound, landing) {
     $('soundbtn').setAttribute('aria-pressed', String(sound));
     canvas.classList.toggle('landing', landing);
-    if (german !== isGerman) {
-      german = isGerman;
-      applyLanguage();
-    }
+  }
+
+  // The hints and the banner keep the texts they start with (the toolbar's short German hints, none
+  // on the language button, the German banner) until the game first applies a language: after the
+  // info dialog of the info button and after the language dialog, never at start nor after the
+  // greeting.
+  let languageApplied = false;
+
+  function language(isGerman) {
+    german = isGerman;
+    languageApplied = true;
+    applyLanguage();
+  }
+
+  function hintOf(el, t) {
+    if (languageApplied) return t[el.dataset.hint];
+    const start = el.dataset.startHint;
+    // The field's buttons start with the German of their own hints.
+    if (start === undefined) return ParzellaTexts.de[el.dataset.hint];
+    return start ? t[start] : null;
   }
 
   function applyLanguage() {
     const t = texts();
     document.documentElement.lang = german ? 'de' : 'en';
     document.querySelectorAll('[data-hint]').forEach(el => {
-      el.title = t[el.dataset.hint];
-      if (!el.dataset.name) el.setAttribute('aria-label', t[el.dataset.hint]);
+      const hint = hintOf(el, t);
+      if (hint) el.title = hint;
+      else el.removeAttribute('title');
     });
     // A screen reader hears what a button does and the key that does the same; the tool tips stay.
     document.querySelectorAll('[data-name]').forEach(el => {
@@ -183,7 +213,7 @@
     document.querySelectorAll('[data-label]').forEach(el => el.setAttribute('aria-label', t[el.dataset.label]));
     document.querySelectorAll('[data-text]').forEach(el => { el.textContent = t[el.dataset.text]; });
     $('Pausentext').textContent = t.pause;
-    setBannerLine(t.banner);
+    setBannerLine(languageApplied ? t.banner : t.bannerAtStart);
   }
 
   // ---- the banner: one line moving from right to left, a step every 100 ms, 1500 steps a pass ----
@@ -261,6 +291,56 @@
     all[next].focus();
   });
 
+  // A dialog stands over the window as on the desktop, scaled with it: centred across the window
+  // and, from top to bottom, about centred on it (the second halving halves the sum). The rules alone
+  // are centred on the screen, the viewport here. Where that would leave part of a dialog outside the
+  // viewport (the tall info dialog over a window at its top), it is moved back inside, and a dialog
+  // taller or wider than the viewport at the window's scale is made just small enough to fit.
+  function placeDialog(el) {
+    const win = $('window').getBoundingClientRect();
+    const w = el.offsetWidth;
+    const h = el.offsetHeight;
+    const viewW = document.documentElement.clientWidth;
+    const viewH = window.innerHeight;
+    const k = Math.min(win.width / 520, viewW / w, viewH / h);
+    let left;
+    let top;
+    if (el.id === 'rules') {
+      left = Math.trunc((viewW - w * k) / 2);
+      top = Math.trunc((viewH - h * k) / 2);
+    } else {
+      left = win.left + Math.trunc((win.width - w * k) / 2);
+      top = win.top + win.height - Math.trunc((win.height + h * k) / 2);
+    }
+    left = Math.max(0, Math.min(left, viewW - w * k));
+    top = Math.max(0, Math.min(top, viewH - h * k));
+    el.style.left = `${left}px`;
+    el.style.top = `${top}px`;
+    el.style.transform = k === 1 ? '' : `scale(${k})`;
+  }
+  // An open dialog is placed again whenever the window takes another scale (fit sets its style,
+  // also after a dialog has opened) and when the viewport changes, once fit has answered that.
+  const placeOpenDialog = () => {
+    const open = document.querySelector('dialog[open]');
+    if (open) placeDialog(open);
+  };
+  new MutationObserver(placeOpenDialog).observe($('window'), { attributes: true, attributeFilter: ['style'] });
+  window.addEventListener('resize', () => requestAnimationFrame(placeOpenDialog));
+
+  // Escape answers the two questions as their No button does; the game's other dialogs have no
+  // cancel button and ignore it. The error box, a plain message box, closes with it. The key's
+  // default is what closes a dialog (a cancel event refused is not always heeded: a second Escape
+  // closes anyway); the cancel event is refused too, for the other ways a browser asks to close one.
+  const escapeCloses = el => el.id === 'error' || (el.id === 'message' && el.dataset.kind.endsWith('Q'));
+  document.addEventListener('keydown', e => {
+    if (e.key !== 'Escape') return;
+    const open = document.querySelector('dialog[open]');
+    if (open && (!escapeCloses(open) || e.shiftKey || e.ctrlKey || e.altKey || e.metaKey)) e.preventDefault();
+  }, true);
+  document.querySelectorAll('dialog').forEach(el => el.addEventListener('cancel', e => {
+    if (!escapeCloses(el)) e.preventDefault();
+  }));
+
   function openDialog(el) {
     return new Promise(resolve => {
       const done = () => {
@@ -270,18 +350,42 @@
       el.returnValue = '';
       el.addEventListener('close', done);
       el.showModal();
+      placeDialog(el);
+    });
+  }
+
+  // The rules' two memos, each in its own language, filled once: what the player writes there stays
+  // until the page is left. Enter in a memo presses OK.
+  let memosFilled = false;
+  function fillMemos() {
+    if (memosFilled) return;
+    memosFilled = true;
+    [['tipD', 'de'], ['TipE', 'en']].forEach(([id, lang]) => {
+      $(id).value = ParzellaTexts[lang].rulesText;
+      $(id).setAttribute('aria-label', ParzellaTexts[lang].rulesName);
+      $(id).addEventListener('keydown', e => {
+        if (e.key !== 'Enter') return;
+        e.preventDefault();
+        $('rules').querySelector('.ok').click();
+      });
     });
   }
 
   async function dialog(kind) {
     const name = Dialog[kind];
     const t = texts();
+    if (name === 'rules') {
+      fillMemos();
+      $('tipD').hidden = !german;
+      $('TipE').hidden = german;
+    }
     if (name === 'freeware' || name === 'rules' || name === 'tongue') {
       const answer = await openDialog($(name));
       return Number(answer) || 0;
     }
     const el = $('message');
     const question = name === 'giveUpQ' || name === 'endGameQ';
+    el.dataset.kind = name;
     el.querySelector('.text').textContent = t[name];
     el.querySelector('.yes').hidden = !question && name !== 'nextLevel';
     el.querySelector('.yes').value = question ? '6' : '1';
@@ -294,7 +398,7 @@
     const shown = openDialog(el);
     focus.focus();
     const answer = Number(await shown);
-    // Escape closes a question as "No".
+    // Escape and the close box answer a question as "No".
     return answer || 2;
   }
 
@@ -319,7 +423,10 @@
     clear.checked = false;
     edit.value = player;
     edit.hidden = newRank < 0;
-    if (newRank >= 0) list.rows[newRank].cells[1].prepend(edit);
+    if (newRank >= 0) {
+      list.rows[newRank].cells[1].prepend(edit);
+      edit.style.top = `${21 * newRank}px`;
+    }
     const shown = openDialog($('highscores'));
     if (newRank >= 0) {
       edit.focus();
@@ -329,7 +436,7 @@
     }
     const ok = (await shown) === '1';
     const name = newRank >= 0 ? edit.value : player;
-    $('highscores').append(edit);
+    $('highscores').querySelector('.client').append(edit);
     edit.hidden = true;
     return { ok, clear: ok && clear.checked, name };
   }
@@ -399,23 +506,28 @@
   });
 
   // The keys the game answers, by the browser's key codes, as the numbers of the shared key names
-  // (core/control/Keys.h, Key); what each does is the shared key table's. The browser keeps its own
-  // (Ctrl+N, Ctrl+Q, Ctrl+H...): only keys without Ctrl, Alt or Meta are the game's.
+  // (core/control/Keys.h, Key); what each does is the shared key table's, which is handed the
+  // modifiers held. F1 and F5 to F10 go to the game whatever is held with them, their defaults taken
+  // away: F5 to F10 act with any (Ctrl+F5 turns and does not reload the page), F1 as on the desktop
+  // (not with Ctrl, Alt or Meta). The browser keeps its own (Ctrl+N, Ctrl+Q, Ctrl+H...): the other
+  // keys are the game's only without Ctrl, Alt or Meta.
   const Keys = { ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, Enter: 5, NumpadEnter: 5, Space: 6,
     KeyP: 7, KeyM: 8, KeyB: 9, KeyG: 10, F1: 14, F5: 15, F6: 16, F7: 17, F8: 18, F9: 19, F10: 20 };
   const FunctionKeys = new Set(['F1', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10']);
 
   document.addEventListener('keydown', e => {
     const key = Keys[e.code];
-    if (key === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
+    if (key === undefined) return;
     const functionKey = FunctionKeys.has(e.code);
+    if (!functionKey && (e.ctrlKey || e.altKey || e.metaKey)) return;
     // F5 must not reload the page, F1 not open the browser's help, even while a dialog is up.
     if (functionKey) e.preventDefault();
     // While a dialog is up the module waits for its answer: a key sent now would act after it.
     if (document.querySelector('dialog[open]')) return;
     if (!functionKey) e.preventDefault();
     ensureAudio();
-    enqueue('web_key', [key, 0, e.repeat ? 1 : 0]);
+    const mods = (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0);
+    enqueue('web_key', [key, mods, e.repeat ? 1 : 0]);
   });
 
   // Closing the tab during a game with points asks the browser's own question.
@@ -473,8 +585,7 @@
         return {};
       },
       web: { flush, cue, timer: setTimer, score, pauseText: v => { $('Pausentext').hidden = !v; },
-        gameButtons: v => gameButtons.forEach(b => b.classList.toggle('covered', !v)), switches, ended,
-        dialog, highscores, error, describe },
+        gameButtons: coverGameButtons, switches, language, ended, dialog, highscores, error, describe },
     });
     const seed = hook ? hook.seed() : 0;
     mod._web_create(seed);

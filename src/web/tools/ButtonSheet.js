@@ -2,7 +2,8 @@
 // pixel ratio, so the page asks for one picture instead of fifteen, and writes the style rules that
 // show each picture by its place on the sheet:
 //   node ButtonSheet.js RESOURCES_BUTTONS OUT_DIR > rules.css
-// The sound switch's two faces come first, so its rules can say -16px for "off".
+// The sound switch's two faces come first: its loudspeaker, and at -16px the greyed form a disabled
+// switch would show.
 // Reads and writes 8-bit RGBA PNGs without interlace (what tools/artgen makes).
 'use strict';
 const fs = require('fs');

@@ -20,6 +20,11 @@ struct Key {
 
 constexpr Key Keys[] = {
     {"title", Id::WindowTitle},        {"pause", Id::PauseText},        {"banner", Id::Banner},
+    // The banner and the toolbar's hints until the language is first applied.
+    {"bannerAtStart", Id::BannerAtStart},
+    {"startNew", Id::StartHintNew},    {"startPause", Id::StartHintPause}, {"startSound", Id::StartHintSound},
+    {"startBack", Id::StartHintBackground}, {"startHighscore", Id::StartHintHighscores},
+    {"startQuit", Id::StartHintExit},  {"startRules", Id::StartHintRules}, {"startInfo", Id::StartHintInfo},
     {"new", Id::HintNew},            {"pauseBtn", Id::HintPause},     {"sound", Id::HintSound},
     {"back", Id::HintBackground},    {"highscore", Id::HintHighscores}, {"quit", Id::HintExit},
     {"rules", Id::HintRules},        {"info", Id::HintInfo},          {"tongue", Id::HintTongue},
@@ -43,6 +48,7 @@ constexpr Key Keys[] = {
     {"keyWord", Id::KeyWord},        {"toolbarName", Id::ToolbarName}, {"bannerName", Id::BannerName},
     {"pieceName", Id::PieceName},    {"timeBarName", Id::TimeBarName},
     {"dialogTitle", Id::DialogTitle}, {"infoTitle", Id::InfoTitle},   {"rulesName", Id::RulesName},
+    {"closeName", Id::CloseName},
     {"tongueTitle", Id::TongueTitle}, {"scoresList", Id::ScoresListName}, {"scoresName", Id::ScoresNameName},
     {"rankHeader", Id::RankHeader},  {"nameHeader", Id::NameHeader},  {"scoreWord", Id::ScoreWord},
     {"speakGerman", Id::SpeakTongue, In::German}, {"speakEnglish", Id::SpeakTongue, In::English},

@@ -559,20 +559,13 @@ class BrowserSuite(unittest.TestCase):
 
     def banner_colours(self):
         """How many of the banner's pixels on the screen are the line's light yellow, and how many black."""
-        r = self.js("const r = document.getElementById('banner').getBoundingClientRect();"
-                    "return {x: r.left, y: r.top, width: r.width, height: r.height, scale: 1};")
-        png = self.d.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": r})["data"]
-        return self.d.execute_async_script("""
-            const [png, done] = arguments;
-            fetch('data:image/png;base64,' + png).then(r => r.blob()).then(b => createImageBitmap(b))
-              .then(bm => { const c = new OffscreenCanvas(bm.width, bm.height); const g = c.getContext('2d');
-                g.drawImage(bm, 0, 0); const d = g.getImageData(0, 0, bm.width, bm.height).data;
-                let yellow = 0, black = 0;
-                for (let i = 0; i < d.length; i += 4) {
-                  if (d[i] === 255 && d[i + 1] === 255 && d[i + 2] === 128) yellow += 1;
-                  if (d[i] === 0 && d[i + 1] === 0 && d[i + 2] === 0) black += 1;
-                }
-                done({yellow, black, all: d.length / 4}); });""", png)
+        x, y, w, h = (round(v) for v in self.rect("#banner"))
+        at = self.screen(x, y, w, h)
+        pixels = [at(px, py) for py in range(h) for px in range(w)]
+        # Within one of each channel: a text's full-coverage pixels may come one off through blending.
+        near = lambda p, c: all(abs(a - b) <= 1 for a, b in zip(p, c))
+        return {"yellow": sum(near(p, (255, 255, 128)) for p in pixels), "black": sum(near(p, (0, 0, 0)) for p in pixels),
+                "all": len(pixels)}
 
     def test_banner_moves_a_step_every_100_ms_light_yellow_on_black(self):
         self.start()

@@ -43,7 +43,7 @@ const end = name => {
 };
 const nav = performance.getEntriesByType('navigation')[0];
 return { 'page received': nav.responseEnd, 'module received': end('parzella.wasm'),
-  'art received': Math.max(end('art/backgrounds.png'), end('art/cells.png')),
+  'art received': end('art/field.png'),
   'first frame': parzellaTest.firstFrameAt };
 """
 

@@ -107,8 +107,7 @@ void BrowserStore::WriteStrings(const std::string& section, const Values& values
     const int refused = store_write(namePtrs.data(), textPtrs.data(), static_cast<int>(values.size()));
     if (refused >= 0) {
         const auto& [key, text] = values[static_cast<std::size_t>(refused)];
-        throw SettingsWriteError(
-            text::filled(text::get(text::Id::CannotWriteBrowser), {itemName(section, key), text}));
+        refuse(text::filled(text::get(text::Id::CannotWriteBrowser), {itemName(section, key), text}));
     }
 }
 
@@ -116,7 +115,7 @@ void BrowserStore::DeleteValue(const std::string& section, const std::string& ke
     const std::string name = itemName(section, key);
     const char* ptr = name.c_str();
     if (store_write(&ptr, nullptr, 1) >= 0)
-        throw SettingsWriteError(text::filled(text::get(text::Id::CannotDeleteBrowser), {name}));
+        refuse(text::filled(text::get(text::Id::CannotDeleteBrowser), {name}));
 }
 
 void BrowserStore::beginUpdate() {

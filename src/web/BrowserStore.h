@@ -5,8 +5,8 @@ namespace parzella::web {
 
 // The settings in the browser's localStorage: one item per value of section "common", under the
 // value's own name and with the same text as the desktop's file. Another section's value is kept
-// under "section/name". A write the browser refuses (quota, storage switched off) throws
-// SettingsWriteError naming the value. The update bracket holds a lock that every tab of the game
+// under "section/name". A write the browser refuses (quota, storage switched off) is undone and kept
+// as a refusal naming the value (takeRefusal), which the game shows once its command is done. The update bracket holds a lock that every tab of the game
 // shares (navigator.locks), so two tabs adding a score one after the other lose neither.
 class BrowserStore : public IniStore {
 public:

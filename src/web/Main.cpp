@@ -2,13 +2,10 @@
 // for each to finish: a command may sleep between effect frames or wait for a dialog, and a second
 // call into the module meanwhile would run on the sleeping one's stack.
 #include "WebGame.h"
-#include "core/text/ErrorMessage.h"
-#include "core/text/Texts.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <emscripten.h>
-#include <exception>
 #include <memory>
 
 using namespace parzella;
@@ -19,21 +16,16 @@ namespace {
 std::unique_ptr<WebGame> game;
 
 EM_JS(int, page_hidden, (), { return document.hidden ? 1 : 0; });
-EM_ASYNC_JS(void, page_fault, (const char* message), { await Module.web.error(UTF8ToString(message)); });
 
-// Every failure is caught here, at the edge of the module, shown in the error box, and play goes on.
+// After every command, tick and key: a write the browser refused is shown, and the words follow the
+// model and the language. The module is built without C++ exceptions; a failure nothing can mend
+// (memory used up) ends it, and the page says so (Module.onAbort).
 template <typename F> void guarded(F f) {
     if (!game)
         return;
-    try {
-        f();
-        // After every command, tick and key: the words follow the model and the language.
-        game->describe();
-    } catch (const std::exception& e) {
-        page_fault(text::errorMessage(e).c_str());
-    } catch (...) {
-        page_fault(text::get(text::Id::UnexpectedError));
-    }
+    f();
+    game->reportRefusal();
+    game->describe();
 }
 
 } // namespace

@@ -6,7 +6,7 @@ file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 file(GLOB page_files ${PAGE}/*)
 list(FILTER page_files EXCLUDE REGEX "(sw\\.js|index\\.html|style\\.css|manifest\\.webmanifest)$")
-list(FILTER page_files EXCLUDE REGEX "game\\.js$")
+list(FILTER page_files EXCLUDE REGEX "(game|boot)\\.js$")
 file(COPY ${page_files} ${MODULE}/parzella.wasm DESTINATION ${SITE})
 # The addresses and the maker shown by the page are build settings, as on the desktop.
 file(READ ${PAGE}/index.html page)
@@ -40,9 +40,11 @@ foreach(lang de en)
   string(REPLACE "@PARZELLA_NOSCRIPT_${LANG}@" "${noscript}" page "${page}")
   file(WRITE ${SITE}/index.html "${page}")
 endforeach()
-foreach(dir art sounds dialogs)
+foreach(dir sounds dialogs)
   file(COPY ${ROOT}/resources/${dir} DESTINATION ${SITE})
 endforeach()
+# The field's art as the one sheet made from resources/art (tools/ArtSheet.js).
+file(COPY ${ART_SHEET} DESTINATION ${SITE}/art)
 # The buttons' pictures as one sheet per pixel ratio, made from resources/buttons, with the rules
 # that place them, added to the style.
 file(COPY ${SHEET}/sheet.png ${SHEET}/sheet@2x.png DESTINATION ${SITE}/buttons)
@@ -57,9 +59,21 @@ string(REPLACE "<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${style}
 file(READ ${TEXTS} texts)
 file(READ ${MODULE}/parzella.js glue)
 file(READ ${PAGE}/game.js game)
-string(REPLACE "<script src=\"texts.js\"></script>" "<script>\n${texts}</script>" page "${page}")
+file(READ ${PAGE}/boot.js boot)
+# The texts and game.js wait in the page as text until boot.js runs them: nothing in them may end
+# or escape that text.
+foreach(later texts game)
+  string(TOLOWER "${${later}}" lower)
+  if(lower MATCHES "</script|<!--")
+    message(FATAL_ERROR "${later}.js holds \"</script\" or \"<!--\", which would end its place in the page")
+  endif()
+endforeach()
+string(REPLACE "<script type=\"text/x-after-first-frame\" src=\"texts.js\"></script>"
+               "<script type=\"text/x-after-first-frame\">\n${texts}</script>" page "${page}")
 string(REPLACE "<script src=\"parzella.js\"></script>" "<script>\n${glue}</script>" page "${page}")
-string(REPLACE "<script src=\"game.js\"></script>" "<script>\n${game}</script>" page "${page}")
+string(REPLACE "<script src=\"boot.js\"></script>" "<script>\n${boot}</script>" page "${page}")
+string(REPLACE "<script type=\"text/x-after-first-frame\" src=\"game.js\"></script>"
+               "<script type=\"text/x-after-first-frame\">\n${game}</script>" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 file(MAKE_DIRECTORY ${SITE}/icons)
 file(COPY ${ROOT}/resources/icons/parzella-32.png ${ROOT}/resources/icons/parzella-128.png

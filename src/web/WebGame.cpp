@@ -3,11 +3,9 @@
 #include "core/control/Outline.h"
 #include "core/game/Tongue.h"
 #include "core/text/Describe.h"
-#include "core/text/ErrorMessage.h"
 
 #include <algorithm>
 #include <emscripten.h>
-#include <exception>
 #include <vector>
 
 namespace parzella::web {
@@ -311,17 +309,19 @@ void WebGame::showGameOverDlg() { dialog(dlgGameOver); }
 void WebGame::showFreewareDlg() { dialog(dlgFreeware); }
 
 void WebGame::highscoreShowModal(int score, int mode) {
-    // A refused write of the list ends only the dialog's own OK: it is reported, and the command that
-    // showed the list goes on.
+    // A refused write of the list is reported as the dialog closes, and the command that showed the
+    // list goes on.
     outline_.hide();
     runTimer(false);
-    try {
-        showHighscores(score, mode);
-    } catch (const std::exception& e) {
-        page_error(text::errorMessage(e).c_str());
-    }
+    showHighscores(score, mode);
+    reportRefusal();
     if (timerOn_)
         runTimer(true);
+}
+
+void WebGame::reportRefusal() {
+    if (const auto message = store_.takeRefusal())
+        page_error(message->c_str());
 }
 
 void WebGame::showHighscores(int score, int mode) {

@@ -44,6 +44,8 @@ public:
     // Tells the page what a screen reader hears of the field, the piece and the time bar; the page
     // passes on only what changed.
     void describe();
+    // Shows the first write the browser refused since the last report, if any, in the error box.
+    void reportRefusal();
 
     // Milliseconds for one full redraw of the field into the canvas (not put on the screen), the mean
     // of n: for the benchmark beside a copy of the canvas's bytes.

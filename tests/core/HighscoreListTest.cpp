@@ -1,4 +1,5 @@
 // The list of best scores without any window: reading, the insertion rule, OK and its writes.
+#include "Refusal.h"
 #include "core/records/HighscoreList.h"
 #include "core/records/IniStore.h"
 
@@ -219,7 +220,7 @@ struct RecordingStore : MemoryIniStore {
     int refuseAt = -1; // the index of the first write to refuse
     void WriteString(const std::string& section, const std::string& k, const std::string& value) override {
         if (static_cast<int>(written.size()) == refuseAt)
-            throw SettingsWriteError("Cannot write the value \"" + k + "\"");
+            return refuse("Cannot write the value \"" + k + "\"");
         written.push_back(k + "=" + value);
         MemoryIniStore::WriteString(section, k, value);
     }
@@ -359,13 +360,33 @@ TEST(HighscoreList, ARefusedWriteStopsTheWritesAfterItAndKeepsTheListInMemory) {
         HighscoreList list;
         list.load(ini);
         ASSERT_TRUE(list.offer(77));
-        EXPECT_THROW(list.confirm(ini, false, "Kai"), SettingsWriteError);
+        EXPECT_TRUE(refusalOf(ini, [&] { list.confirm(ini, false, "Kai"); }));
         EXPECT_EQ(ini.written.size(), static_cast<std::size_t>(refuseAt));
         EXPECT_EQ(ini.values.size(), static_cast<std::size_t>(refuseAt));
         EXPECT_EQ(list.FNames[0], "Kai");
         EXPECT_EQ(list.FScores[0], 77);
         EXPECT_EQ(list.FPlayer, "Kai");
     }
+}
+
+TEST(HighscoreList, EntriesWhoseWriteWasRefusedAreWrittenWithTheNext) {
+    RecordingStore ini;
+    ini.values = storeWith({{"Anna", 90}}).values;
+    HighscoreList list;
+    list.load(ini);
+    ASSERT_TRUE(list.offer(50));
+    ini.refuseAt = 0;
+    ASSERT_TRUE(refusalOf(ini, [&] { list.confirm(ini, false, "Kai"); }));
+
+    // Another game ends before the store takes writes again; its OK writes both new entries.
+    ASSERT_TRUE(list.offer(40));
+    ini.refuseAt = -1;
+    ini.written.clear();
+    EXPECT_FALSE(refusalOf(ini, [&] { list.confirm(ini, false, "Kai"); }));
+    EXPECT_EQ(ini.values[key(0)], "90,Anna");
+    EXPECT_EQ(ini.values[key(1)], "50,Kai");
+    EXPECT_EQ(ini.values[key(2)], "40,Kai");
+    EXPECT_EQ(list.FNewRank, 2);
 }
 
 } // namespace

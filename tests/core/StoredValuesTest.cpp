@@ -1,9 +1,11 @@
 // Reading stored values the same way from any store: whole numbers, switches as 0/1, defaults for
 // what is missing or damaged.
+#include "Refusal.h"
 #include "core/records/IniStore.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,16 +65,30 @@ TEST(StoredValues, SwitchesAndNumbersAreWrittenAsPlainWholeNumbers) {
     EXPECT_EQ(ini.ReadString("other", "sound", "none"), "none") << "sections are kept apart";
 }
 
-TEST(StoredValues, ARefusedWriteThrowsNamingTheValue) {
+TEST(StoredValues, ARefusedWriteIsReportedNamingTheValue) {
     MemoryIniStore ini;
     ini.refuseWrites = true;
-    try {
-        ini.WriteBool("common", "sound", true);
-        FAIL() << "the write was not refused";
-    } catch (const SettingsWriteError& e) {
-        EXPECT_NE(std::string(e.what()).find("sound"), std::string::npos) << e.what();
-    }
+    const auto refusal = refusalOf(ini, [&] { ini.WriteBool("common", "sound", true); });
+    ASSERT_TRUE(refusal) << "the write was not refused";
+    EXPECT_NE(refusal->find("sound"), std::string::npos) << *refusal;
     EXPECT_TRUE(ini.values.empty());
+    EXPECT_EQ(ini.refusals(), 1u);
+    EXPECT_FALSE(ini.takeRefusal()) << "a refusal is reported once";
+}
+
+TEST(StoredValues, SeveralValuesAreWrittenUpToTheFirstRefusedOne) {
+    struct RefusingSecond : MemoryIniStore {
+        int writes = 0;
+        void WriteString(const std::string& section, const std::string& key, const std::string& value) override {
+            refuseWrites = ++writes == 2;
+            MemoryIniStore::WriteString(section, key, value);
+        }
+    } ini;
+    const auto refusal = refusalOf(ini, [&] { ini.WriteStrings("common", {{"a", "1"}, {"b", "2"}, {"c", "3"}}); });
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->find("\"b\""), std::string::npos) << *refusal;
+    EXPECT_EQ(ini.writes, 2) << "no value is written after the refused one";
+    EXPECT_EQ(ini.values, (std::map<std::string, std::string>{{"common/a", "1"}}));
 }
 
 } // namespace

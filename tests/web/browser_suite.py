@@ -155,14 +155,16 @@ class BrowserSuite(unittest.TestCase):
         return base64.b64decode(self.js("return parzellaTest.pixels(arguments[0], arguments[1], arguments[2], arguments[3])", x, y, w, h))
 
     def sheet(self, name, x, y, w, h):
-        """A square of one of the site's art sheets, decoded by the browser as the page decodes it."""
+        """A square of one of the field's art sheets, decoded by the browser as the page decodes it.
+        The site has both on one picture: the backgrounds on top, the cells under them at (0, 60)."""
+        y += {"backgrounds": 0, "cells": 60}[name]
         data = self.d.execute_async_script("""
-            const [name, x, y, w, h, done] = arguments;
-            fetch('art/' + name + '.png').then(r => r.blob())
+            const [x, y, w, h, done] = arguments;
+            fetch('art/field.png').then(r => r.blob())
               .then(b => createImageBitmap(b, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'}))
               .then(bm => { const c = new OffscreenCanvas(bm.width, bm.height); const g = c.getContext('2d');
                 g.drawImage(bm, 0, 0); const d = g.getImageData(x, y, w, h).data; let s = '';
-                for (const v of d) s += String.fromCharCode(v); done(btoa(s)); });""", name, x, y, w, h)
+                for (const v of d) s += String.fromCharCode(v); done(btoa(s)); });""", x, y, w, h)
         return base64.b64decode(data)
 
     def canvas(self):
@@ -723,6 +725,27 @@ class BrowserSuite(unittest.TestCase):
         self.assertEqual(self.model()["state"], RUNNING)
         self.press_cell(10, 8)
         self.assertGreater(self.model()["score"], 0)
+
+    def test_a_failure_the_module_cannot_go_on_from_stops_the_game_and_says_so(self):
+        self.start()
+        # An allocation beyond the module's memory ends it, as memory used up in play would.
+        self.js("parzellaTest.callIn('malloc', [64 << 20])")
+        self.wait_dialog("error")
+        self.assertEqual(self.d.find_element(By.CSS_SELECTOR, "#error .text").text,
+                         "Parzella ist auf einen unerwarteten Fehler gestoßen und musste anhalten. "
+                         "Lade die Seite neu, um weiterzuspielen.")
+        logs = [e["message"] for e in self.d.get_log("browser")]
+        self.assertTrue(any("Aborted" in m for m in logs), logs)
+        self.dialog_button("#error .buttons button")
+        self.assertIsNone(self.dialog())
+        # Nothing goes into the stopped module again: the clock stands, a press places nothing, and
+        # no call fails on the console.
+        left = self.model()["timeLeft"]
+        self.press_cell(10, 8)
+        self.key("m")
+        time.sleep(0.5)
+        self.assertEqual(self.model()["timeLeft"], left)
+        self.assertEqual(self.model()["score"], 0)
 
     def test_two_tabs_adding_scores_lose_neither(self):
         # Both tabs read the empty list at their start; each adds a score later. The second must read

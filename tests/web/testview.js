@@ -116,6 +116,8 @@
     ready: () => frameSeen && site !== null,
     // For the benchmark: a full redraw's milliseconds, run when no command is under way.
     timeRedraw: n => site.idle().then(() => site.mod._web_time_redraw(n)),
+    // Calls one of the module's exports through the page's queue, as a command goes in.
+    callIn: (name, args) => site.enqueue(name, args),
     model,
     cues: () => cues.map(c => c.n),
     cueFrames: () => cues.slice(),

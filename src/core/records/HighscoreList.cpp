@@ -134,7 +134,11 @@ void HighscoreList::save(IniStore& ini) {
     for (int i = 0; i < Size; ++i)
         values.emplace_back("player" + std::to_string(i),
                             entryText(FNames[static_cast<std::size_t>(i)], FScores[static_cast<std::size_t>(i)]));
+    const std::size_t refusedBefore = ini.refusals();
     ini.WriteStrings("common", values);
+    // Refused (where that does not throw): every entry stays to be written with the next write.
+    if (ini.refusals() != refusedBefore)
+        return;
     // Written: only the named entry is still followed, so that OK again finds it.
     std::vector<Own> kept;
     if (named_ >= 0) {

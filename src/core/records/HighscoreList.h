@@ -43,7 +43,7 @@ public:
     void takeName(const std::string& name);
 
     // Writes "player", then "player0" to "player9" as "score,name", all in one write. A refused
-    // write throws.
+    // write (thrown or kept by the store) leaves this list's new entries to be written with the next.
     void save(IniStore& ini);
 
     // What OK does: clears the list when asked, or else reads it again (refresh); gives a new entry the

@@ -23,9 +23,30 @@ bool IniStore::parseInteger(const std::string& text, std::int32_t& out) {
     return true;
 }
 
+void IniStore::refuse(const std::string& message) {
+    ++refusals_;
+#if PARZELLA_REFUSALS_THROW
+    throw SettingsWriteError(message);
+#else
+    if (!refusal_)
+        refusal_ = message;
+#endif
+}
+
+std::optional<std::string> IniStore::takeRefusal() {
+    std::optional<std::string> out;
+    out.swap(refusal_);
+    return out;
+}
+
 void IniStore::WriteStrings(const std::string& section, const Values& values) {
-    for (const auto& [key, value] : values)
+    // Up to the first refused value, as a throw would stop there.
+    const std::size_t before = refusals_;
+    for (const auto& [key, value] : values) {
         WriteString(section, key, value);
+        if (refusals_ != before)
+            return;
+    }
 }
 
 std::string IniStore::ReadString(const std::string& section, const std::string& key, const std::string& def) {
@@ -61,13 +82,13 @@ std::optional<std::string> MemoryIniStore::readValue(const std::string& section,
 
 void MemoryIniStore::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     if (refuseWrites)
-        throw SettingsWriteError("Cannot write the value \"" + key + "\" in section \"" + section + "\"");
+        return refuse("Cannot write the value \"" + key + "\" in section \"" + section + "\"");
     values[section + "/" + key] = value;
 }
 
 void MemoryIniStore::DeleteValue(const std::string& section, const std::string& key) {
     if (refuseWrites)
-        throw SettingsWriteError("Cannot delete the value \"" + key + "\" in section \"" + section + "\"");
+        return refuse("Cannot delete the value \"" + key + "\" in section \"" + section + "\"");
     values.erase(section + "/" + key);
 }
 

@@ -9,6 +9,14 @@
 
 namespace parzella {
 
+// How a refused write is reported. Where the game is built with C++ exceptions (the desktop, the
+// tests), it throws SettingsWriteError out of the write. The browser's module is built without them
+// (a third smaller, and its first frame 2 ms sooner): there the store keeps the message, the write
+// returns undone, and the caller asks takeRefusal() once its command is done.
+#ifndef PARZELLA_REFUSALS_THROW
+#define PARZELLA_REFUSALS_THROW 1
+#endif
+
 // A refused write: the message names the file (or registry key) and the value.
 class SettingsWriteError : public std::runtime_error {
 public:
@@ -16,8 +24,8 @@ public:
 };
 
 // The settings store: named text values in sections. A missing value reads as the default; a value
-// that is not a whole number reads as the default in ReadInteger and ReadBool. Writes that the store
-// refuses throw SettingsWriteError. Every call works on the store afresh: nothing is cached.
+// that is not a whole number reads as the default in ReadInteger and ReadBool. A write that the store
+// refuses is reported by refuse() (see above). Every call works on the store afresh: nothing is cached.
 class IniStore {
 public:
     virtual ~IniStore() = default;
@@ -44,6 +52,22 @@ public:
 
     // The whole number a text holds, or false when it holds none (also on overflow of 32 bits).
     static bool parseInteger(const std::string& text, std::int32_t& out);
+
+    // How many writes were refused through refuse() so far, thrown or kept: where refusals do not
+    // throw, a caller compares the count before and after a write to learn whether it was done.
+    std::size_t refusals() const { return refusals_; }
+    // The message of the first refused write not taken yet, or nothing. Only a store whose refusals
+    // do not throw keeps one.
+    std::optional<std::string> takeRefusal();
+
+protected:
+    // Where a store refuses a write: throws SettingsWriteError with the message, or keeps it (the
+    // first one not taken) and returns, the write undone.
+    void refuse(const std::string& message);
+
+private:
+    std::size_t refusals_ = 0;
+    std::optional<std::string> refusal_;
 };
 
 // Holds a store's update bracket for a scope.
@@ -66,7 +90,7 @@ public:
     void DeleteValue(const std::string& section, const std::string& key) override;
 
     std::map<std::string, std::string> values; // "section/key" -> text
-    bool refuseWrites = false;                 // when set, every write throws SettingsWriteError
+    bool refuseWrites = false;                 // when set, every write is refused
 };
 
 } // namespace parzella

@@ -139,6 +139,8 @@ enum class Id {
     OutOfMemory,
     UnexpectedError,
     UnexpectedErrorSaying,
+    // The browser's module met a failure it cannot go on from (memory used up).
+    ModuleStopped,
     CannotWrite,
     CannotDelete,
     // A refused write of the settings file with the reason after it: %1 the message above, %2 the

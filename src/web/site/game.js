@@ -1,22 +1,22 @@
-// The page around the game's module: input, the command queue, the clock, the dialogs, the cues and
-// the scaling. The rules, the drawing and the stored values are the module's (the shared C++ code).
+// The page around the game's module: input, the command queue, the clock, the dialogs and the cues.
+// The rules, the drawing and the stored values are the module's (the shared C++ code). The page's
+// first frame is boot.js's: it runs this function once that frame is on the screen, hands it the
+// module, and passes on to what it returns every call the module makes of the page.
 'use strict';
-(() => {
+window.parzellaPage = ({ mod, canvas, hook }) => {
   const Command = { New: 1, Pause: 2, Sound: 3, Back: 4, Highscore: 5, Quit: 6, Tongue: 7, Rules: 8, Info: 9,
     Left: 10, Right: 11, Horiz: 12, Vert: 13, Blast: 14, GiveUp: 15, PauseText: 16, Landing: 17 };
   const Dialog = { 1: 'giveUpQ', 2: 'endGameQ', 3: 'nextLevel', 4: 'gameOver', 5: 'freeware', 6: 'rules', 7: 'tongue' };
   const CueFiles = ['sweep', 'discard', 'refuse', 'place', 'gameover', 'turn'];
   const States = { Busy: 0, Running: 1, Over: 2, Paused: 3 };
-  const hook = window.parzellaTestHook || null; // only the test site has one
 
   const $ = id => document.getElementById(id);
-  const canvas = $('box');
-  const ctx = canvas.getContext('2d', { alpha: false });
-  let mod = null;
-  let layout = null;
-  let image = null;
   let german = true;
-  let firstFrame = false;
+  // Where the page reads the model without calling in (the leave question, the test view).
+  const view = mod._web_layout();
+  const at = i => mod.HEAP32[(view >> 2) + i];
+  const layout = { model: at(0), state: at(1), level: at(2), score: at(3), timeLeft: at(4), timeTotal: at(5),
+    back: at(6), piece: at(7), board: at(8), target: at(9) };
 
   const texts = () => ParzellaTexts[german ? 'de' : 'en'];
 
@@ -27,7 +27,11 @@
   let running = false;
   let idleWaiters = [];
 
+  // Set when the module has stopped on a failure it cannot go on from: nothing calls into it again.
+  let halted = false;
+
   function enqueue(name, args = [], kind = null) {
+    if (halted) return;
     if (kind) {
       // Ticks and pointer moves that have not started yet coalesce: the newest one stands for all.
       const waiting = jobs.find(j => j.kind === kind);
@@ -47,7 +51,7 @@
 
   async function run() {
     running = true;
-    while (jobs.length) {
+    while (jobs.length && !halted) {
       const job = jobs.shift();
       try {
         await call(job.name, job.args);
@@ -147,25 +151,6 @@
       if (visible) b.removeAttribute('aria-hidden');
       else b.setAttribute('aria-hidden', 'true');
     });
-  }
-
-  function flush(x, y, w, h) {
-    ctx.putImageData(image, 0, 0, x, y, w, h);
-    if (hook) hook.flush(x, y, w, h);
-    if (!firstFrame) {
-      firstFrame = true;
-      if (hook) hook.firstFrame();
-      loadCues();
-      // The dialogs' pictures and the offline copy are asked for after the first frame: their
-      // fetches would hold up the module's and the art's. The greeting shows next, with its pictures.
-      document.querySelectorAll('img[data-src]').forEach(img => {
-        if (img.dataset.srcset) img.srcset = img.dataset.srcset;
-        img.src = img.dataset.src;
-      });
-      if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-        navigator.serviceWorker.register('sw.js').catch(() => {});
-      }
-    }
   }
 
   function score(points, level, state) {
@@ -541,67 +526,28 @@
     }
   });
 
-  // ---- scale: whole multiples where the viewport allows, pixelated below ----
-  function fit() {
-    const win = $('window');
-    const w = document.documentElement.clientWidth;
-    const h = window.innerHeight;
-    let k = Math.min(w / 520, h / 406);
-    if (k >= 1) k = Math.floor(k);
-    win.style.transform = k === 1 ? '' : `scale(${k})`;
-    win.style.marginBottom = `${406 * (k - 1)}px`;
-    win.style.marginRight = `${520 * (k - 1)}px`;
-  }
-  window.addEventListener('resize', fit);
-  // Before the first paint, with the layout that paint makes anyway.
-  requestAnimationFrame(fit);
-
-  // ---- start ----
-  // The module and the art sheets were asked for by the page's head.
-  async function decodeSheet(early, i) {
-    // Should the early load have failed, the sheet is fetched again here.
-    const bitmap = await early.catch(async () => createImageBitmap(
-      await (await fetch(['art/backgrounds.png', 'art/cells.png'][i])).blob(),
-      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' }));
-    // Drawn the moment it is needed: a picture's decoding done ahead would be handed back late.
-    const c = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const g = c.getContext('2d');
-    g.drawImage(bitmap, 0, 0);
-    return g.getImageData(0, 0, bitmap.width, bitmap.height).data;
-  }
-
-  async function start() {
+  // The first frame is up: the cues are fetched, the offline copy is made, the words are put in and
+  // the first activation greets the player and starts the clock.
+  function started() {
+    loadCues();
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
     applyLanguage();
-    const early = window.parzellaEarly;
-    const sheets = Promise.all(early.art.map(decodeSheet));
-    mod = await createParzella({
-      // The module compiled as its bytes came in, made at once: a module this small is made in well
-      // under a millisecond, and an asynchronous instantiation's answer would wait like a fetch's.
-      instantiateWasm(imports, receive) {
-        // Should the early request have failed, the module is fetched again here.
-        early.module.catch(() => fetch('parzella.wasm').then(r => r.arrayBuffer()).then(b => WebAssembly.compile(b)))
-          .then(m => receive(new WebAssembly.Instance(m, imports), m))
-          .catch(e => console.error(e));
-        return {};
-      },
-      web: { flush, cue, timer: setTimer, score, pauseText: v => { $('Pausentext').hidden = !v; },
-        gameButtons: coverGameButtons, switches, language, ended, dialog, highscores, error, describe },
-    });
-    const seed = hook ? hook.seed() : 0;
-    mod._web_create(seed);
-    image = new ImageData(new Uint8ClampedArray(mod.HEAPU8.buffer, mod._web_raster(0), 520 * 360 * 4), 520, 360);
-    const view = mod._web_layout();
-    const at = i => mod.HEAP32[(view >> 2) + i];
-    layout = { model: at(0), state: at(1), level: at(2), score: at(3), timeLeft: at(4), timeTotal: at(5),
-      back: at(6), piece: at(7), board: at(8), target: at(9) };
-    const [backgrounds, cells] = await sheets;
-    mod.HEAPU8.set(backgrounds, mod._web_raster(1));
-    mod.HEAPU8.set(cells, mod._web_raster(2));
-    enqueue('web_start');
     // The first activation greets the player and starts the clock.
     enqueue('web_activate');
     if (hook) hook.attach({ mod, layout, idle, canvas, command, enqueue });
   }
 
-  start().catch(e => console.error(e));
-})();
+  // The module is built without C++ exceptions: a failure it cannot go on from (memory used up)
+  // ends it. The clock stops, no command goes in again, and the error box says so.
+  function stopped() {
+    halted = true;
+    jobs.length = 0;
+    setTimer(-1);
+    error(texts().stopped);
+  }
+
+  return { cue, timer: setTimer, score, pauseText: v => { $('Pausentext').hidden = !v; },
+    gameButtons: coverGameButtons, switches, language, ended, dialog, highscores, error, describe, stopped, started };
+};

@@ -38,6 +38,7 @@ constexpr Key Keys[] = {
     {"mailCaption", Id::MailCaption}, {"homepageCaption", Id::HomepageCaption},
     {"description", Id::SiteDescription},
     {"noscript", Id::NoScript},
+    {"stopped", Id::ModuleStopped},
     // What a screen reader hears: the buttons' names (the keys are the page's own), the field's
     // parts, the dialogs' and the best scores' names.
     {"nameNew", Id::NameNew},        {"namePause", Id::NamePause},    {"nameSound", Id::NameSound},

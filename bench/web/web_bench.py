@@ -20,6 +20,7 @@ server would serve them; Python's own `http.server` answers HTTP/1.0, one connec
 import base64
 import gzip
 import os
+import random
 import shutil
 import statistics
 import sys
@@ -44,7 +45,7 @@ const end = name => {
 const nav = performance.getEntriesByType('navigation')[0];
 return { 'page received': nav.responseEnd, 'module received': end('parzella.wasm'),
   'art received': end('art/field.png'),
-  'first frame': parzellaTest.firstFrameAt };
+  'first frame': window.firstPutAt };
 """
 
 
@@ -58,6 +59,7 @@ def row(figure, values, unit, floor_values, goal, limit):
 
 
 def main():
+    random.seed(12345)
     site = os.path.abspath(sys.argv[1])
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 9
     # The glue is put into the page when the site is built; it stands beside the sites in the build.
@@ -69,6 +71,9 @@ def main():
     work = tempfile.mkdtemp(prefix="parzella-webbench.")
     root = os.path.join(work, "site")
     shutil.copytree(site, root)
+    # The player's site, beside the test site: its first frame is timed as it is sent, without the
+    # test view, which the test site parses before its first frame.
+    shutil.copytree(os.path.join(os.path.dirname(site), "site"), os.path.join(root, "player"))
     for f in ("floor_first.html", "floor_click.html"):
         shutil.copy(os.path.join(HERE, f), root)
     server = Server(root)
@@ -83,6 +88,13 @@ def main():
     try:
         d.execute_cdp_cmd("Network.enable", {})
         d.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        # The moment the field's canvas first gets pixels, on every page from its start.
+        d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            const put = CanvasRenderingContext2D.prototype.putImageData;
+            CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+              if (!window.firstPutAt && this.canvas.id === 'box') window.firstPutAt = performance.now();
+              return put.apply(this, args);
+            };"""})
 
         def wait(cond):
             end = time.time() + 30
@@ -102,7 +114,7 @@ def main():
 
         game, floor, steps = [], [], []
         for _ in range(rounds):
-            for url, cond, out in ((server.url("?seed=12345"), "return window.parzellaTest && parzellaTest.firstFrameAt", game),
+            for url, cond, out in ((server.url("player/"), "return window.firstPutAt", game),
                                    (server.url("floor_first.html"), "return window.firstFrameAt", floor)):
                 d.get("about:blank")
                 d.execute_cdp_cmd("Network.clearBrowserCache", {})
@@ -119,21 +131,26 @@ def main():
             box = d.find_element(By.ID, "box")
             times = []
             for _ in range(count):
-                d.execute_script("window.lastFlushAt = 0; if (window.parzellaTest) parzellaTest.lastFlushAt = 0;"
-                                 "window.pressAt = 0; document.getElementById('box').addEventListener('pointerdown',"
-                                 " e => { window.pressAt = e.timeStamp; }, { once: true, capture: true });")
+                # The frame is asked for by the press itself, before the page's own handler runs: the
+                # first frame the browser makes after the changed pixels were put (another is asked
+                # for should they not be put yet). Its start is read on the page's clock.
+                d.execute_script("""
+                    window.lastFlushAt = 0; if (window.parzellaTest) parzellaTest.lastFlushAt = 0;
+                    window.pressTook = 0;
+                    document.getElementById('box').addEventListener('pointerdown', e => {
+                      const frame = () => {
+                        const put = window.parzellaTest ? parzellaTest.lastFlushAt : window.lastFlushAt;
+                        if (put) window.pressTook = performance.now() - e.timeStamp;
+                        else requestAnimationFrame(frame);
+                      };
+                      requestAnimationFrame(frame);
+                    }, { once: true, capture: true });""")
                 ActionChains(d).move_to_element(box).context_click().perform()
-                # From the press's time stamp to the first frame after the pixels were put.
-                took = d.execute_async_script("""
-                    const done = arguments[0];
-                    const look = () => {
-                      const put = window.parzellaTest ? parzellaTest.lastFlushAt : window.lastFlushAt;
-                      if (put && window.pressAt) requestAnimationFrame(t => done(t - window.pressAt));
-                      else setTimeout(look, 1);
-                    };
-                    look();""")
+                took = wait("return window.pressTook")
                 times.append(took)
-                time.sleep(0.1)
+                # At a random moment of the game's 100 ms beat and of the display's frame, as a
+                # player's presses come: a fixed pause would meet both at the same moment each time.
+                time.sleep(random.uniform(0.1, 0.2))
             return times
 
         def start_game():
@@ -154,7 +171,7 @@ def main():
             time.sleep(0.5)
 
         first, first_floor, game, floor = [], [], [], []
-        blocks, per_block = 4, 15
+        blocks, per_block = 4, 20
         for b in range(blocks):
             start_game()
             first += press_times(1)

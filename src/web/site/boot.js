@@ -57,7 +57,8 @@ window.parzellaBoot = (() => {
     const picture = await early.art.catch(async () => createImageBitmap(
       await (await fetch('art/field.png')).blob(), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' }));
     // Drawn the moment it is needed: a picture's decoding done ahead would be handed back late.
-    const g = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
+    // Read twice (the two sheets), so kept in memory rather than on the graphics card.
+    const g = new OffscreenCanvas(picture.width, picture.height).getContext('2d', { willReadFrequently: true });
     g.drawImage(picture, 0, 0);
     return [g.getImageData(0, 0, 720, 60).data, g.getImageData(0, 60, 320, 20).data];
   }

@@ -5,6 +5,7 @@
 #include "desktop/app/WindowPlacement.h"
 #include "core/game/Tongue.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -450,6 +451,26 @@ private slots:
         ini.WriteInteger("common", "back", 3);
         QCOMPARE(ini.ReadInteger("common", "back", 0), 3);
         QCOMPARE(ini.ReadInteger("common", "top", 0), 5);
+        QCOMPARE(ini.ReadString("common", "player0", ""), std::string("15,Bob"));
+    }
+
+    void aLockLeftEmptyByAKilledCopyIsTakenOverByTheNextWrite() {
+        // A copy killed between making the lock file and writing its name into it leaves the lock
+        // empty: nobody can tell whose it is. Seconds later it is stale: the next write takes the
+        // lock over and, holding it, clears away the killed copy's half-written file too.
+        QDir().mkpath(QFileInfo(path()).path());
+        writeFile("[common]\nplayer0=15,Bob\n");
+        const QString lock = path() + QStringLiteral(".lock");
+        const QString leftOver = QFileInfo(path()).path() + QStringLiteral("/.V2.conf.Ab12Cd");
+        for (const QString& f : {lock, leftOver}) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-6), QFileDevice::FileModificationTime));
+        }
+        SettingsStore(path()).WriteInteger("common", "left", 1);
+        QCOMPARE(QDir(QFileInfo(path()).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("V2.conf")});
+        SettingsStore ini(path());
+        QCOMPARE(ini.ReadInteger("common", "left", 0), 1);
         QCOMPARE(ini.ReadString("common", "player0", ""), std::string("15,Bob"));
     }
 

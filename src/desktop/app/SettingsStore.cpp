@@ -270,6 +270,10 @@ void SettingsStore::beginUpdate() {
     const QString dir = QFileInfo(path_).absolutePath();
     QDir().mkpath(dir);
     lock_ = std::make_unique<QLockFile>(path_ + QStringLiteral(".lock"));
+    // A copy holds the lock for one read and write, milliseconds. A lock that names a copy no longer
+    // running is taken over at once; one older than five seconds is taken over too: a copy killed
+    // between making the lock and writing its name into it leaves one that names nobody.
+    lock_->setStaleLockTime(5000);
     // A copy that holds the lock longer than this is stuck; the write goes ahead rather than being lost.
     if (!lock_->tryLock(10000)) lock_.reset();
 }

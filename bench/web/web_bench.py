@@ -5,13 +5,15 @@
 
 - code sent to the browser: the module (parzella.wasm) and its glue (parzella.js, which the build puts
   into the page), gzip -9, without art and cues (goal 64 KB);
-- first frame after a cold load (empty cache, no service worker), beside a floor page that draws the
-  same first canvas from a PNG;
-- a right press on the field (a turn) to the next frame after the changed pixels were put, beside a
-  floor page that answers a press by putting the same 60 x 60 square: once for the first press of a
-  page (which also makes the audio context and fetches the cues), and over many presses on a page
-  that has settled (the cues fetched by an earlier press, as in play), the two pages taking turns
-  in blocks so that a change in the machine's load falls on both;
+- first frame after a cold load (empty cache, no service worker) of the player's site as it is sent
+  (build-web/site, beside the test site: the moment its field first gets pixels), beside a floor
+  page that draws the same first canvas from a PNG;
+- a right press on the field (a turn) to the start of the first frame the browser makes after the
+  changed pixels were put (the frame asked for by the press itself, before the page's handler),
+  beside a floor page that answers a press by putting the same 60 x 60 square: once for the first
+  press of a page (which also makes the audio context and fetches the cues), and over many presses,
+  at random moments, on a page that has settled (the cues fetched by an earlier press, as in play),
+  the two pages taking turns in blocks so that a change in the machine's load falls on both;
 - a full redraw of the field in wasm, beside copying the canvas's bytes in JS.
 Input is real (WebDriver pointer actions); times are the page's performance.now(). The pages are
 served by a threaded HTTP/1.1 server with keep-alive (bench/web/static_server.py), as a real static

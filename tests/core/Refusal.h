@@ -22,9 +22,7 @@ template <typename F> std::optional<std::string> refusalOf(IniStore& ini, F writ
     const std::size_t before = ini.refusals();
     write();
     std::optional<std::string> kept = ini.takeRefusal();
-    if (ini.refusals() == before)
-        return std::nullopt;
-    return kept ? kept : std::optional<std::string>("(a refusal without a message)");
+    return ini.refusals() == before ? std::nullopt : kept;
 #endif
 }
 

@@ -517,7 +517,6 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
 
   // Closing the tab during a game with points asks the browser's own question.
   window.addEventListener('beforeunload', e => {
-    if (!layout) return;
     const state = mod.HEAPU8[layout.model + layout.state];
     const points = mod.HEAP32[(layout.model + layout.score) >> 2];
     if ((state === States.Running || state === States.Paused) && points > 0) {
@@ -534,7 +533,6 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
       navigator.serviceWorker.register('sw.js').catch(() => {});
     }
     applyLanguage();
-    // The first activation greets the player and starts the clock.
     enqueue('web_activate');
     if (hook) hook.attach({ mod, layout, idle, canvas, command, enqueue });
   }

@@ -74,17 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"held_ctrl_q_asks_once", KeyPress{Key::Q, true, false, false, true}, false, {}},
                       KeyCase{"ctrl_alt_n_is_the_desktops", KeyPress{Key::N, true, true}, false, {}},
                       KeyCase{"ctrl_p_does_nothing", ctrl(Key::P), false, {}},
-                      KeyCase{"f5_turns_left", plain(Key::F5), false, {Command::FunctionKey, VK_F5}},
-                      KeyCase{"f6", plain(Key::F6), false, {Command::FunctionKey, VK_F6}},
-                      KeyCase{"f7", plain(Key::F7), false, {Command::FunctionKey, VK_F7}},
-                      KeyCase{"f8", plain(Key::F8), false, {Command::FunctionKey, VK_F8}},
-                      KeyCase{"f9", plain(Key::F9), false, {Command::FunctionKey, VK_F9}},
+                      KeyCase{"f5_turns_left", plain(Key::F5), false, {Command::FunctionKey, vkF5}},
+                      KeyCase{"f6", plain(Key::F6), false, {Command::FunctionKey, vkF6}},
+                      KeyCase{"f7", plain(Key::F7), false, {Command::FunctionKey, vkF7}},
+                      KeyCase{"f8", plain(Key::F8), false, {Command::FunctionKey, vkF8}},
+                      KeyCase{"f9", plain(Key::F9), false, {Command::FunctionKey, vkF9}},
                       KeyCase{"f10_with_every_modifier_held",
                               KeyPress{Key::F10, true, true, true, true},
                               false,
-                              {Command::FunctionKey, VK_F10}},
+                              {Command::FunctionKey, vkF10}},
                       KeyCase{
-                          "f9_also_with_a_dialog_open", plain(Key::F9), true, {Command::FunctionKey, VK_F9}},
+                          "f9_also_with_a_dialog_open", plain(Key::F9), true, {Command::FunctionKey, vkF9}},
                       KeyCase{"arrows_rest_while_a_dialog_is_open", plain(Key::Left), true, {}},
                       KeyCase{"enter_belongs_to_the_dialog", plain(Key::Enter), true, {}},
                       KeyCase{"ctrl_q_rests_while_a_dialog_is_open", ctrl(Key::Q), true, {}},
@@ -363,7 +363,7 @@ TEST(KeyControl, TheGamesOwnCommandsRunOnTheGame) {
     const auto turns = [](const TPiece& p) { return turnedClockwise(p) != p; };
     game.m.FPiece = *std::find_if(PieceTable.begin(), PieceTable.end(), turns);
     const TPiece dealt = game.m.FPiece;
-    EXPECT_TRUE(runOnGame(game, {Command::FunctionKey, VK_F6}));
+    EXPECT_TRUE(runOnGame(game, {Command::FunctionKey, vkF6}));
     EXPECT_EQ(game.m.FPiece, turnedClockwise(dealt));
 
     // The drop places the piece at the target, on the empty board: a point for every stone.

@@ -191,7 +191,7 @@ TEST_F(TargetLife, StaysAfterADropTurnsAndDiscards) {
     game.moveTarget(0, 0);
     game.dropAtTarget();
     game.rightBtnClick();
-    game.FormKeyDown(VK_F9);
+    game.FormKeyDown(vkF9);
     EXPECT_TRUE(game.target.shown);
     EXPECT_EQ(game.m.FBoard.at(10, 8), cellCovered);
 }

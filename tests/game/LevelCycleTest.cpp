@@ -57,7 +57,7 @@ void everyCommandButNew(Game& game) {
     game.GiveUpBtnClick();
     game.PauseBtnClick();
     game.PausentextClick();
-    for (int key : {VK_F5, VK_F6, VK_F7, VK_F8, VK_F9, VK_F10})
+    for (int key : {vkF5, vkF6, vkF7, vkF8, vkF9, vkF10})
         game.FormKeyDown(key);
 }
 

@@ -348,10 +348,10 @@ INSTANTIATE_TEST_SUITE_P(Modifiers, RightButton,
 class FunctionKeys : public GameFixture {};
 
 TEST_F(FunctionKeys, F5ToF8TurnAndMirror) {
-    const std::array<std::pair<int, TPiece (*)(const TPiece&)>, 4> keys = {{{VK_F5, turnedCounterClockwise},
-                                                                            {VK_F6, turnedClockwise},
-                                                                            {VK_F7, mirroredLeftRight},
-                                                                            {VK_F8, mirroredTopBottom}}};
+    const std::array<std::pair<int, TPiece (*)(const TPiece&)>, 4> keys = {{{vkF5, turnedCounterClockwise},
+                                                                            {vkF6, turnedClockwise},
+                                                                            {vkF7, mirroredLeftRight},
+                                                                            {vkF8, mirroredTopBottom}}};
     for (const auto& [key, operation] : keys) {
         ui.log.clear();
         start(filledBoard(cellFree), 5, 3);
@@ -363,12 +363,12 @@ TEST_F(FunctionKeys, F5ToF8TurnAndMirror) {
 
 TEST_F(FunctionKeys, F9DiscardsAndF10GivesUp) {
     start(filledBoard(cellFree), 5, 6);
-    game.FormKeyDown(VK_F9);
+    game.FormKeyDown(vkF9);
     EXPECT_EQ(ui.log, (Log{"cue 2", "drawDiscard", "ShowScore", "drawReveal"}));
     EXPECT_EQ(game.m.FScore, 2);
 
     ui.log.clear();
-    game.FormKeyDown(VK_F10);
+    game.FormKeyDown(vkF10);
     EXPECT_EQ(ui.log, (Log{"timer off", "cue 2", "drawDiscard", "cue 1", "drawSweep", "cue 5", "dlg GameOver",
                            "highscore 2,1", "drawReveal", "PaintTimeBar", "timer on"}));
     EXPECT_EQ(game.m.FState, gsOver);
@@ -378,7 +378,7 @@ TEST_F(FunctionKeys, OtherKeysDoNothing) {
     start(filledBoard(cellFree), 5, 6);
     const GameModel before = game.m;
     // F1 to F4, F11, F12, Escape, Enter, Space, letters and the codes next to F5 and F10.
-    for (int key : {0, 13, 27, 32, 65, 112, 113, 114, 115, 122, 123, 127, 0x10000 + VK_F5, -VK_F6})
+    for (int key : {0, 13, 27, 32, 65, 112, 113, 114, 115, 122, 123, 127, 0x10000 + vkF5, -vkF6})
         game.FormKeyDown(key);
     EXPECT_EQ(ui.log, Log{});
     EXPECT_EQ(modelText(game.m), modelText(before));
@@ -390,7 +390,7 @@ TEST_F(FunctionKeys, DoNothingOutsideAPlayedLevel) {
         start(filledBoard(cellFree), 5, 6);
         game.m.FState = state;
         const GameModel before = game.m;
-        for (int key : {VK_F5, VK_F6, VK_F7, VK_F8, VK_F9, VK_F10})
+        for (int key : {vkF5, vkF6, vkF7, vkF8, vkF9, vkF10})
             game.FormKeyDown(key);
         EXPECT_EQ(ui.log, Log{}) << "state " << int(state);
         EXPECT_EQ(modelText(game.m), modelText(before));

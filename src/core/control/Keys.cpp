@@ -7,17 +7,17 @@ namespace parzella::control {
 KeyAction actionFor(const KeyPress& press, bool dialogOpen) {
     switch (press.key) {
     case Key::F5:
-        return {Command::FunctionKey, VK_F5};
+        return {Command::FunctionKey, vkF5};
     case Key::F6:
-        return {Command::FunctionKey, VK_F6};
+        return {Command::FunctionKey, vkF6};
     case Key::F7:
-        return {Command::FunctionKey, VK_F7};
+        return {Command::FunctionKey, vkF7};
     case Key::F8:
-        return {Command::FunctionKey, VK_F8};
+        return {Command::FunctionKey, vkF8};
     case Key::F9:
-        return {Command::FunctionKey, VK_F9};
+        return {Command::FunctionKey, vkF9};
     case Key::F10:
-        return {Command::FunctionKey, VK_F10};
+        return {Command::FunctionKey, vkF10};
     default:
         break;
     }

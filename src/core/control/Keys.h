@@ -65,7 +65,7 @@ enum class Command {
 
 struct KeyAction {
     Command command = Command::None;
-    int functionKey = 0; // the game's key code (VK_F5 to VK_F10) when command is FunctionKey
+    int functionKey = 0; // the game's key code (vkF5 to vkF10) when command is FunctionKey
     bool operator==(const KeyAction&) const = default;
 };
 

@@ -286,22 +286,22 @@ void Game::PausentextClick() {
 
 void Game::FormKeyDown(int key) {
     switch (key) {
-    case VK_F5:
+    case vkF5:
         leftBtnClick();
         break;
-    case VK_F6:
+    case vkF6:
         rightBtnClick();
         break;
-    case VK_F7:
+    case vkF7:
         horizBtnClick();
         break;
-    case VK_F8:
+    case vkF8:
         vertbtnClick();
         break;
-    case VK_F9:
+    case vkF9:
         BlastBtnClick();
         break;
-    case VK_F10:
+    case vkF10:
         GiveUpBtnClick();
         break;
     default:

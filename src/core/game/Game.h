@@ -14,8 +14,9 @@ struct KeyModifiers {
     bool alt = false;
 };
 
-// Virtual-key codes of the function keys the game answers.
-enum FunctionKey : int { VK_F5 = 116, VK_F6 = 117, VK_F7 = 118, VK_F8 = 119, VK_F9 = 120, VK_F10 = 121 };
+// The function keys the game answers, by their Windows virtual-key codes. Spelled apart from
+// <windows.h>, whose VK_F5..VK_F10 are macros.
+enum FunctionKey : int { vkF5 = 116, vkF6 = 117, vkF7 = 118, vkF8 = 119, vkF9 = 120, vkF10 = 121 };
 
 // The game's commands. Each checks the state first and then runs its steps in order, reaching the
 // window only through the frontend.

@@ -65,10 +65,13 @@ TEST(Resources, EveryPictureDecodesAsOnTheBuildMachineInBothPixelOrders) {
             EXPECT_EQ(firstDifference(image, rgba), "");
             // The bytes in memory as the order says: a DIB section takes B, G, R, A; a canvas R, G, B, A.
             draw::Image copy = image;
-            const std::uint8_t* bytes = copy.raster().bits;
-            const int b0 = order == draw::PixelOrder::Word ? 2 : 0;
-            EXPECT_EQ(bytes[b0], rgba[0]);
-            EXPECT_EQ(bytes[2 - b0], rgba[2]);
+            const draw::Raster r = copy.raster();
+            EXPECT_EQ(r.order, order);
+            std::vector<std::uint8_t> want = rgba;
+            if (order == draw::PixelOrder::Word)
+                for (std::size_t i = 0; i < want.size(); i += 4)
+                    std::swap(want[i], want[i + 2]);
+            EXPECT_TRUE(std::equal(want.begin(), want.end(), r.bits)) << "bytes in memory";
         }
     }
 }

@@ -229,11 +229,17 @@ void DialogWindow::create() {
     hwnd_ = CreateWindowExW(DialogExStyle, DialogClass, widen(layout_.title).c_str(), DialogStyle,
                             CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, owner_, nullptr, instance_, this);
     if (!hwnd_) return;
+    // The game's icon in the title bar, where a window manager shows one.
+    if (owner_) {
+        auto icon = SendMessageW(owner_, WM_GETICON, ICON_SMALL, 0);
+        if (!icon) icon = static_cast<LRESULT>(GetClassLongPtrW(owner_, GCLP_HICONSM));
+        if (icon) SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, icon);
+    }
     for (Control& c : controls_) {
         const Piece& p = c.piece;
         const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(p.id == ids::Static ? 0xffff : p.id));
         const DWORD visible = (p.looks & look::Hidden) ? 0 : WS_VISIBLE;
-        DWORD style = WS_CHILD | visible;
+        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | visible;
         DWORD ex = 0;
         const wchar_t* cls = nullptr;
         std::wstring text = widen(p.text);

@@ -93,7 +93,7 @@ void Dialogs::showHighscore(int score, int mode) {
     if (entry.entering()) {
         const int rank = entry.list().FNewRank;
         w.setBounds(ids::NameBox, {60, 20 + 21 * rank, 190, 15});
-        w.setText(ids::NameBox, entry.list().FPlayer);
+        w.setText(ids::NameBox, entry.offeredName());
         w.setVisible(ids::NameBox, true);
         w.setFirstFocus(ids::NameBox);
     } else {

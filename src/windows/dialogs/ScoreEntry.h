@@ -21,8 +21,11 @@ public:
     // Before a showing: the list is read again (another running copy may have written since), and in
     // mode 1 the score is offered. False when the dialog is not to be shown (the score makes no entry).
     bool begin(int score, int mode);
-    // Whether this showing names a new entry; its row is list().FNewRank.
+    // Whether this showing names an entry: a new one, or one whose write was refused, which keeps its
+    // name box until a write succeeds. Its row is list().FNewRank.
     bool entering() const { return entering_; }
+    // What the name box offers: the name the entry has so far.
+    std::string offeredName() const;
 
     // After the dialog closed. OK clears the list when asked and writes it with the typed name; closed
     // another way, a new entry is still written under the typed name so it is not lost, and nothing is
@@ -36,6 +39,7 @@ private:
     IniStore& ini_;
     HighscoreList list_;
     bool entering_ = false;
+    bool unsaved_ = false; // the named entry's write was refused
 };
 
 } // namespace parzella::win

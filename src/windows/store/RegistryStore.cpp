@@ -105,15 +105,15 @@ LONG setText(HKEY key, const std::wstring& name, const std::string& value) {
     return RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), bytes);
 }
 
-std::wstring mutexName(const std::wstring& root) {
+} // namespace
+
+std::wstring RegistryStore::mutexName(const std::wstring& root) {
     // A mutex name may hold no backslash after its namespace.
     std::wstring name = L"Local\\Zerebrix.Parzella.Store:";
     for (wchar_t c : root)
         name += c == L'\\' ? L'/' : c;
     return name;
 }
-
-} // namespace
 
 RegistryStore::RegistryStore(std::wstring root) : root_(std::move(root)) {}
 
@@ -131,17 +131,18 @@ std::optional<std::string> RegistryStore::readValue(const std::string& section, 
         return std::nullopt;
     const std::wstring name = widen(key);
     // The size first, without the data: a value of another type or one too long to be the game's is
-    // damaged and never read into memory. RRF_RT_REG_SZ refuses every other type, REG_EXPAND_SZ too.
+    // damaged and never read into memory. RRF_RT_REG_SZ refuses every other type; with RRF_NOEXPAND also REG_EXPAND_SZ, whose
+    // expansion would not be the text stored.
     constexpr DWORD limit = (RegistryStore::MaxValueChars + 1) * sizeof(wchar_t);
     for (int attempt = 0; attempt < 3; ++attempt) {
         DWORD size = 0;
-        if (RegGetValueW(k.get(), nullptr, name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr, &size) != ERROR_SUCCESS)
+        if (RegGetValueW(k.get(), nullptr, name.c_str(), RRF_RT_REG_SZ | RRF_NOEXPAND, nullptr, nullptr, &size) != ERROR_SUCCESS)
             return std::nullopt;
         if (size > limit)
             return std::nullopt;
         std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
         DWORD got = static_cast<DWORD>(text.size() * sizeof(wchar_t));
-        const LONG r = RegGetValueW(k.get(), nullptr, name.c_str(), RRF_RT_REG_SZ, nullptr, text.data(), &got);
+        const LONG r = RegGetValueW(k.get(), nullptr, name.c_str(), RRF_RT_REG_SZ | RRF_NOEXPAND, nullptr, text.data(), &got);
         if (r == ERROR_MORE_DATA)
             continue; // another copy wrote a longer text in between
         if (r != ERROR_SUCCESS)

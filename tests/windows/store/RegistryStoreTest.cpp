@@ -126,7 +126,7 @@ TEST_F(RegistryStoreTest, AValueOfAnotherTypeOrSizeReadsAsTheDefault) {
         SCOPED_TRACE(c.what);
         key.put(L"back", c.type, c.bytes.data(), static_cast<DWORD>(c.bytes.size()));
         key.put(L"player0", c.type, c.bytes.data(), static_cast<DWORD>(c.bytes.size()));
-        EXPECT_EQ(store.readValue("common", "back"), std::nullopt);
+        EXPECT_FALSE(store.readValue("common", "back").has_value());
         EXPECT_EQ(store.ReadInteger("common", "back", 0), 0);
         HighscoreList list;
         list.load(store);

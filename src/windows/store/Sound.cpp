@@ -6,6 +6,8 @@
 
 #include <mmsystem.h>
 
+#include <cstring>
+
 namespace parzella::win {
 
 const std::array<const char*, Sound::LastCue>& Sound::cueFiles() {
@@ -28,7 +30,19 @@ Sound::Cues builtInCues() {
 
 Sound::Sound() : Sound(builtInCues()) {}
 
-Sound::Sound(const Cues& cues) : cues_(cues), device_(waveOutGetNumDevs() > 0) {}
+bool Sound::isWaveImage(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return false;
+    const std::uint32_t riffSize = static_cast<std::uint32_t>(bytes[4]) | static_cast<std::uint32_t>(bytes[5]) << 8 |
+                                   static_cast<std::uint32_t>(bytes[6]) << 16 | static_cast<std::uint32_t>(bytes[7]) << 24;
+    return riffSize >= 4 && riffSize <= bytes.size() - 8;
+}
+
+Sound::Sound(const Cues& cues) : device_(waveOutGetNumDevs() > 0) {
+    for (std::size_t i = 0; i < cues.size(); ++i)
+        if (isWaveImage(cues[i]))
+            cues_[i] = cues[i];
+}
 
 Sound::~Sound() {
     // The system plays from our bytes: it lets go of them before they can go.
@@ -46,8 +60,10 @@ void Sound::play(int cue) noexcept {
     if (!device_)
         return;
     // A new sound stops the one that plays; no system sound stands in for a refused one, and a
-    // refusal is only remembered: the game goes on either way.
-    taken_ = PlaySoundW(reinterpret_cast<LPCWSTR>(bytes.data()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT) != FALSE;
+    // refusal is only counted: the game goes on either way.
+    ++handed_;
+    if (!PlaySoundW(reinterpret_cast<LPCWSTR>(bytes.data()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT))
+        ++refused_;
 }
 
 } // namespace parzella::win

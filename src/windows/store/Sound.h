@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -12,7 +13,8 @@ class Sound {
 public:
     static constexpr int FirstCue = 1;
     static constexpr int LastCue = 6;
-    // Cue k's file image at index k - 1; an empty one stays silent. The bytes must outlive the Sound.
+    // Cue k's file image at index k - 1; an empty or damaged one stays silent. The bytes must outlive
+    // the Sound.
     using Cues = std::array<std::span<const std::uint8_t>, LastCue>;
 
     // The cues built into the exe (resources/sounds/).
@@ -28,8 +30,13 @@ public:
     void play(int cue) noexcept;
     // Whether the system had a wave output device at the last cue (or at the start).
     bool hasDevice() const { return device_; }
-    // Whether the system took the last cue that was handed to it (false for one it refused).
-    bool lastTaken() const { return taken_; }
+    // How many cues were handed to the system so far, and how many of those it refused.
+    std::size_t cuesHanded() const { return handed_; }
+    std::size_t cuesRefused() const { return refused_; }
+
+    // Whether bytes are a whole RIFF WAVE image: the system reads as far as the image's header says,
+    // so a header that claims more than there is would have it read past the cue.
+    static bool isWaveImage(std::span<const std::uint8_t> bytes);
 
     // The six cues' files under resources/.
     static const std::array<const char*, LastCue>& cueFiles();
@@ -37,7 +44,8 @@ public:
 private:
     Cues cues_{};
     bool device_ = false;
-    bool taken_ = false;
+    std::size_t handed_ = 0;
+    std::size_t refused_ = 0;
 };
 
 } // namespace parzella::win

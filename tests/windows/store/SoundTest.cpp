@@ -55,41 +55,48 @@ TEST_F(SoundTest, WithoutADeviceEveryCueIsSilentAndNothingIsHandedToTheSystem) {
         GTEST_SKIP() << "this system has a wave output device";
     Sound sound(cuesOf(wave));
     EXPECT_FALSE(sound.hasDevice());
-    for (int cue : {sndSweep, sndDiscard, sndRefuse, sndPlace, sndGameOver, sndTurn}) {
+    for (int cue : {sndSweep, sndDiscard, sndRefuse, sndPlace, sndGameOver, sndTurn})
         sound.play(cue);
-        // The system would take an asynchronous cue even without a device; it was never asked.
-        EXPECT_FALSE(sound.lastTaken()) << cue;
-    }
+    // The system would take an asynchronous cue even without a device; it was never asked.
+    EXPECT_EQ(sound.cuesHanded(), 0u);
 }
 
-TEST_F(SoundTest, ACueIsHandedToTheSystemAndARefusedOneIsOnlyDropped) {
+TEST_F(SoundTest, OnlyWholeWaveImagesAreCues) {
+    std::vector<std::uint8_t> claimsMore = wave;
+    claimsMore[4] = 0xFF; // a header that claims more bytes than the cue has
+    std::vector<std::uint8_t> notWave = wave;
+    std::memcpy(&notWave[8], "AVI ", 4);
+    EXPECT_TRUE(Sound::isWaveImage(wave));
+    EXPECT_FALSE(Sound::isWaveImage(claimsMore));
+    EXPECT_FALSE(Sound::isWaveImage(notWave));
+    EXPECT_FALSE(Sound::isWaveImage(junk));
+    EXPECT_FALSE(Sound::isWaveImage({}));
+    EXPECT_FALSE(Sound::isWaveImage(std::span(wave).first(11)));
+}
+
+TEST_F(SoundTest, EachCueIsHandedToTheSystemAtOnceAndNothingElseIs) {
     if (waveOutGetNumDevs() == 0)
         GTEST_SKIP() << "no wave output device (start the test with a sound server)";
+    std::vector<std::uint8_t> claimsMore = wave;
+    claimsMore[5] = 0x7F;
     Sound::Cues cues = cuesOf(wave);
     cues[sndRefuse - 1] = junk;
+    cues[sndSweep - 1] = claimsMore;
     cues[sndGameOver - 1] = {};
     Sound sound(cues);
     EXPECT_TRUE(sound.hasDevice());
-    sound.play(sndPlace);
-    EXPECT_TRUE(sound.lastTaken());
     // Four turns in a row: each start cuts off the one before, none waits for it.
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         sound.play(sndTurn);
-        EXPECT_TRUE(sound.lastTaken());
-    }
-    sound.play(sndRefuse);
-    EXPECT_FALSE(sound.lastTaken());
     sound.play(sndPlace);
-    EXPECT_TRUE(sound.lastTaken());
-    // Numbers outside the six and an empty cue ask nothing of the system.
-    for (int cue : {0, 7, -1, static_cast<int>(sndGameOver)}) {
-        sound.play(sndPlace);
+    EXPECT_EQ(sound.cuesHanded(), 5u);
+    // Damaged and empty cues, and numbers outside the six, ask nothing of the system.
+    for (int cue : {static_cast<int>(sndRefuse), static_cast<int>(sndSweep), static_cast<int>(sndGameOver), 0, 7, -1})
         sound.play(cue);
-        EXPECT_TRUE(sound.lastTaken()) << cue;
-        sound.play(sndRefuse);
-        sound.play(cue);
-        EXPECT_FALSE(sound.lastTaken()) << cue;
-    }
+    EXPECT_EQ(sound.cuesHanded(), 5u);
+    sound.play(sndDiscard);
+    EXPECT_EQ(sound.cuesHanded(), 6u);
+    EXPECT_EQ(sound.cuesRefused(), 0u);
 }
 
 } // namespace

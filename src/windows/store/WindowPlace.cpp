@@ -31,7 +31,8 @@ RECT windowRect(HWND hwnd) {
 }
 
 void moveTo(HWND hwnd, POINT p) {
-    SetWindowPos(hwnd, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    SetWindowPos(hwnd, nullptr, p.x, p.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 } // namespace
@@ -45,12 +46,10 @@ std::string placementText(const WINDOWPLACEMENT& place) {
 
 std::optional<POINT> storedTopLeft(const std::string& text) {
     const auto fields = splitFields(text);
-    if (fields.size() != 7 || fields[0] != "200")
-        return std::nullopt;
+    if (fields.size() != 7 || fields[0] != "200") return std::nullopt;
     std::int32_t n[4] = {};
     for (int i = 0; i < 4; ++i)
-        if (!IniStore::parseInteger(fields[static_cast<std::size_t>(3 + i)], n[i]))
-            return std::nullopt;
+        if (!IniStore::parseInteger(fields[static_cast<std::size_t>(3 + i)], n[i])) return std::nullopt;
     // No screen reaches this far; bounding the edge keeps the far edge of the window in range.
     constexpr std::int32_t reach = 1 << 24;
     const auto bound = [](std::int32_t v) { return v < -reach ? -reach : v > reach ? reach : v; };
@@ -61,14 +60,10 @@ POINT clampInto(const RECT& rect, const RECT& area) {
     const long long w = static_cast<long long>(rect.right) - rect.left;
     const long long h = static_cast<long long>(rect.bottom) - rect.top;
     long long left = rect.left, top = rect.top;
-    if (left + w > area.right)
-        left = area.right - w;
-    if (top + h > area.bottom)
-        top = area.bottom - h;
-    if (left < area.left)
-        left = area.left;
-    if (top < area.top)
-        top = area.top;
+    if (left + w > area.right) left = area.right - w;
+    if (top + h > area.bottom) top = area.bottom - h;
+    if (left < area.left) left = area.left;
+    if (top < area.top) top = area.top;
     return POINT{static_cast<LONG>(left), static_cast<LONG>(top)};
 }
 
@@ -87,30 +82,25 @@ void restoreWindowPlace(HWND hwnd, IniStore& ini) {
     const LONG nh = place.rcNormalPosition.bottom - place.rcNormalPosition.top;
     place.rcNormalPosition = RECT{stored->x, stored->y, stored->x + nw, stored->y + nh};
     // Handing back the show state of a window not shown yet would show it before its opening effect.
-    if (!IsWindowVisible(hwnd))
-        place.showCmd = SW_HIDE;
+    if (!IsWindowVisible(hwnd)) place.showCmd = SW_HIDE;
     SetWindowPlacement(hwnd, &place);
 
     // Then, in screen coordinates: onto the screen that shows most of it; a place on a monitor that
     // is gone (unplugged, or a laptop away from its dock) shows on none, and comes back on the nearest.
     const RECT placed = windowRect(hwnd);
     HMONITOR monitor = MonitorFromRect(&placed, MONITOR_DEFAULTTONULL);
-    if (!monitor)
-        monitor = MonitorFromRect(&placed, MONITOR_DEFAULTTONEAREST);
+    if (!monitor) monitor = MonitorFromRect(&placed, MONITOR_DEFAULTTONEAREST);
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(monitor, &info))
-        return;
+    if (!GetMonitorInfoW(monitor, &info)) return;
     const POINT inside = clampInto(placed, info.rcWork);
-    if (inside.x != placed.left || inside.y != placed.top)
-        moveTo(hwnd, inside);
+    if (inside.x != placed.left || inside.y != placed.top) moveTo(hwnd, inside);
 }
 
 void storeWindowPlace(HWND hwnd, IniStore& ini) {
     WINDOWPLACEMENT place{};
     place.length = sizeof place;
-    if (!GetWindowPlacement(hwnd, &place))
-        return;
+    if (!GetWindowPlacement(hwnd, &place)) return;
     ini.WriteString(PlaceSection, PlaceKey, placementText(place));
     ini.DeleteValue(PlaceSection, std::string(PlaceKey) + "Color");
     ini.DeleteValue(PlaceSection, std::string(PlaceKey) + "Font");

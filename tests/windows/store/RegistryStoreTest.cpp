@@ -1,10 +1,10 @@
 // The settings store in the registry: values as texts, damaged values, refused writes, and two
 // running copies of the game writing best scores at once.
+#include "windows/store/RegistryStore.h"
 #include "TestKey.h"
 #include "core/game/Tongue.h"
 #include "core/records/HighscoreList.h"
 #include "windows/WideText.h"
-#include "windows/store/RegistryStore.h"
 
 #include <gtest/gtest.h>
 
@@ -112,12 +112,16 @@ std::vector<BYTE> bytesOf(const std::wstring& text, bool terminated = true) {
 TEST_F(RegistryStoreTest, AValueOfAnotherTypeOrSizeReadsAsTheDefault) {
     const DWORD one = 1;
     const std::vector<Damage> cases = {
-        {"a number", REG_DWORD, std::vector<BYTE>(reinterpret_cast<const BYTE*>(&one),
-                                                  reinterpret_cast<const BYTE*>(&one) + sizeof one)},
+        {"a number", REG_DWORD,
+         std::vector<BYTE>(reinterpret_cast<const BYTE*>(&one),
+                           reinterpret_cast<const BYTE*>(&one) + sizeof one)},
         {"bytes", REG_BINARY, {'1', 0}},
         {"an expandable text", REG_EXPAND_SZ, bytesOf(L"1")},
         {"a list of texts", REG_MULTI_SZ, bytesOf(std::wstring(L"1\0", 2))},
-        {"a text with a zero inside", REG_SZ, bytesOf(std::wstring(L"1\0" L"2", 3))},
+        {"a text with a zero inside", REG_SZ,
+         bytesOf(std::wstring(L"1\0"
+                              L"2",
+                              3))},
         {"a text longer than any the game writes", REG_SZ,
          bytesOf(std::wstring(RegistryStore::MaxValueChars + 1, L'7'))},
         {"a 10 MB text", REG_SZ, bytesOf(std::wstring(5u << 20, L'7'))},
@@ -173,7 +177,8 @@ TEST_F(RegistryStoreTest, ARefusedWriteNamesTheValueAndTheKeyInTheCurrentLanguag
         EXPECT_NE(write->find("\"sound\""), std::string::npos) << *write;
         EXPECT_NE(write->find("\"0\""), std::string::npos) << *write;
         EXPECT_NE(write->find(where), std::string::npos) << *write;
-        EXPECT_NE(write->find(tongue == 1 ? "lässt sich nicht" : "Cannot write"), std::string::npos) << *write;
+        EXPECT_NE(write->find(tongue == 1 ? "lässt sich nicht" : "Cannot write"), std::string::npos)
+            << *write;
 
         const auto del = refusalOf([&] { store.DeleteValue("common", "back"); });
         ASSERT_TRUE(del);
@@ -190,14 +195,15 @@ TEST_F(RegistryStoreTest, ARefusedWriteNamesTheValueAndTheKeyInTheCurrentLanguag
 TEST_F(RegistryStoreTest, ASectionThatCannotBeCreatedIsNamedInTheRefusal) {
     // Under a key that lives only until the next start of the system no lasting key can be made.
     HKEY k = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, key.root().c_str(), 0, nullptr, REG_OPTION_VOLATILE, KEY_READ, nullptr,
-                              &k, nullptr),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, key.root().c_str(), 0, nullptr, REG_OPTION_VOLATILE,
+                              KEY_READ, nullptr, &k, nullptr),
               ERROR_SUCCESS);
     RegCloseKey(k);
     Tongue = 2;
     const auto refused = refusalOf([&] { store.WriteInteger("common", "back", 5); });
     ASSERT_TRUE(refused);
-    EXPECT_NE(refused->find("HKEY_CURRENT_USER\\" + narrow(key.root()) + "\\common"), std::string::npos) << *refused;
+    EXPECT_NE(refused->find("HKEY_CURRENT_USER\\" + narrow(key.root()) + "\\common"), std::string::npos)
+        << *refused;
     EXPECT_NE(refused->find("\"back\""), std::string::npos) << *refused;
 }
 
@@ -207,7 +213,10 @@ TEST_F(RegistryStoreTest, AListRefusedPartWayKeepsTheOldValuesWhole) {
     // The registry takes no value name longer than 16383 characters.
     const std::string tooLong(16384, 'n');
     const auto refused = refusalOf([&] {
-        store.WriteStrings("common", {{"player", "Neu"}, {"player0", "12,Neu"}, {"player1", "9,Alt"}, {tooLong, "x"},
+        store.WriteStrings("common", {{"player", "Neu"},
+                                      {"player0", "12,Neu"},
+                                      {"player1", "9,Alt"},
+                                      {tooLong, "x"},
                                       {"player2", "0,Mr. Brain"}});
     });
     ASSERT_TRUE(refused);
@@ -228,8 +237,7 @@ DWORD otherThreadWaits(const std::wstring& root) {
             return;
         }
         result = WaitForSingleObject(m, 0);
-        if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED)
-            ReleaseMutex(m);
+        if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED) ReleaseMutex(m);
         CloseHandle(m);
     }).join();
     return result;
@@ -279,8 +287,7 @@ void insertScores(const std::wstring& root, int first, const std::string& name) 
     HighscoreList list;
     list.load(store);
     for (int i = 0; i < ScoresPerCopy; ++i) {
-        if (list.offer(first + 2 * i))
-            list.confirm(store, false, name);
+        if (list.offer(first + 2 * i)) list.confirm(store, false, name);
     }
 }
 
@@ -293,8 +300,7 @@ std::wstring environment(const wchar_t* name) {
 // The second copy: started by the test below as a process of this exe.
 TEST(RegistryStoreSecondCopy, DISABLED_InsertsScores) {
     const std::wstring root = environment(L"PARZELLA_STORE_ROOT");
-    if (root.empty())
-        GTEST_SKIP() << "started by RegistryStoreTest.TwoRunningCopiesLoseNoScore only";
+    if (root.empty()) GTEST_SKIP() << "started by RegistryStoreTest.TwoRunningCopiesLoseNoScore only";
     HANDLE ready = OpenEventW(EVENT_MODIFY_STATE, FALSE, environment(L"PARZELLA_STORE_READY").c_str());
     HANDLE go = OpenEventW(SYNCHRONIZE, FALSE, environment(L"PARZELLA_STORE_GO").c_str());
     ASSERT_TRUE(ready && go);
@@ -305,7 +311,8 @@ TEST(RegistryStoreSecondCopy, DISABLED_InsertsScores) {
 
 TEST_F(RegistryStoreTest, TwoRunningCopiesLoseNoScore) {
     const std::wstring tag = std::to_wstring(GetCurrentProcessId());
-    const std::wstring readyName = L"Local\\ParzellaStoreTestReady" + tag, goName = L"Local\\ParzellaStoreTestGo" + tag;
+    const std::wstring readyName = L"Local\\ParzellaStoreTestReady" + tag,
+                       goName = L"Local\\ParzellaStoreTestGo" + tag;
     HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, readyName.c_str());
     HANDLE go = CreateEventW(nullptr, TRUE, FALSE, goName.c_str());
     SetEnvironmentVariableW(L"PARZELLA_STORE_ROOT", key.root().c_str());
@@ -324,8 +331,7 @@ TEST_F(RegistryStoreTest, TwoRunningCopiesLoseNoScore) {
     SetEnvironmentVariableW(L"PARZELLA_STORE_ROOT", nullptr);
     const DWORD childReady = WaitForSingleObject(ready, 60000);
     SetEvent(go);
-    if (childReady == WAIT_OBJECT_0)
-        insertScores(key.root(), 1000, "Erste Kopie");
+    if (childReady == WAIT_OBJECT_0) insertScores(key.root(), 1000, "Erste Kopie");
     ASSERT_EQ(childReady, static_cast<DWORD>(WAIT_OBJECT_0));
     ASSERT_EQ(WaitForSingleObject(pi.hProcess, 120000), static_cast<DWORD>(WAIT_OBJECT_0));
     DWORD code = 1;

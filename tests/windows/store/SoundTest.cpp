@@ -1,7 +1,7 @@
 // The cues: played from memory, never holding the game up, silent without a device, and a cue the
 // system refuses is only dropped.
-#include "core/game/Frontend.h"
 #include "windows/store/Sound.h"
+#include "core/game/Frontend.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,7 @@ protected:
 };
 
 TEST_F(SoundTest, WithoutADeviceEveryCueIsSilentAndNothingIsHandedToTheSystem) {
-    if (waveOutGetNumDevs() > 0)
-        GTEST_SKIP() << "this system has a wave output device";
+    if (waveOutGetNumDevs() > 0) GTEST_SKIP() << "this system has a wave output device";
     Sound sound(cuesOf(wave));
     EXPECT_FALSE(sound.hasDevice());
     for (int cue : {sndSweep, sndDiscard, sndRefuse, sndPlace, sndGameOver, sndTurn})
@@ -91,7 +90,8 @@ TEST_F(SoundTest, EachCueIsHandedToTheSystemAtOnceAndNothingElseIs) {
     sound.play(sndPlace);
     EXPECT_EQ(sound.cuesHanded(), 5u);
     // Damaged and empty cues, and numbers outside the six, ask nothing of the system.
-    for (int cue : {static_cast<int>(sndRefuse), static_cast<int>(sndSweep), static_cast<int>(sndGameOver), 0, 7, -1})
+    for (int cue :
+         {static_cast<int>(sndRefuse), static_cast<int>(sndSweep), static_cast<int>(sndGameOver), 0, 7, -1})
         sound.play(cue);
     EXPECT_EQ(sound.cuesHanded(), 5u);
     sound.play(sndDiscard);

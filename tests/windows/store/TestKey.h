@@ -14,7 +14,8 @@ namespace parzella::win::testing {
 class TestKey {
 public:
     explicit TestKey(const std::wstring& name)
-        : root_(L"Software\\Zerebrix\\ParzellaTests\\" + std::to_wstring(GetCurrentProcessId()) + L"-" + name) {
+        : root_(L"Software\\Zerebrix\\ParzellaTests\\" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                name) {
         remove();
     }
     ~TestKey() { remove(); }
@@ -26,7 +27,8 @@ public:
     void put(const std::wstring& name, DWORD type, const void* data, DWORD bytes,
              const std::wstring& s = L"common") const {
         HKEY k = nullptr;
-        RegCreateKeyExW(HKEY_CURRENT_USER, section(s).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k, nullptr);
+        RegCreateKeyExW(HKEY_CURRENT_USER, section(s).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k,
+                        nullptr);
         RegSetValueExW(k, name.c_str(), 0, type, static_cast<const BYTE*>(data), bytes);
         RegCloseKey(k);
     }
@@ -39,7 +41,8 @@ public:
         DWORD type = 0;
         std::vector<BYTE> bytes;
         std::wstring text() const {
-            return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+            return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()),
+                                bytes.size() / sizeof(wchar_t));
         }
     };
     // The value as the registry holds it, type and bytes.
@@ -51,7 +54,8 @@ public:
         DWORD size = 0;
         if (RegQueryValueExW(k, name.c_str(), nullptr, &raw.type, nullptr, &size) == ERROR_SUCCESS) {
             raw.bytes.resize(size);
-            raw.exists = RegQueryValueExW(k, name.c_str(), nullptr, &raw.type, raw.bytes.data(), &size) == ERROR_SUCCESS;
+            raw.exists = RegQueryValueExW(k, name.c_str(), nullptr, &raw.type, raw.bytes.data(), &size) ==
+                         ERROR_SUCCESS;
         }
         RegCloseKey(k);
         return raw;
@@ -70,8 +74,8 @@ public:
 private:
     static void setDacl(const std::wstring& path, const wchar_t* sddl) {
         HKEY k = nullptr;
-        if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, WRITE_DAC, nullptr, &k, nullptr) !=
-            ERROR_SUCCESS)
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, WRITE_DAC, nullptr, &k,
+                            nullptr) != ERROR_SUCCESS)
             return;
         PSECURITY_DESCRIPTOR sd = nullptr;
         if (ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &sd, nullptr)) {

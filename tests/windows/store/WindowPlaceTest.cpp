@@ -1,7 +1,7 @@
 // The main window's place in "MainForm": the stored text, kept and restored through the system's
 // window placement, damaged texts, and places on screens that are gone.
-#include "core/records/IniStore.h"
 #include "windows/store/WindowPlace.h"
+#include "core/records/IniStore.h"
 
 #include <gtest/gtest.h>
 
@@ -83,14 +83,13 @@ class WindowPlaceTest : public ::testing::Test {
 protected:
     static constexpr int Width = 540, Height = 420;
     void SetUp() override {
-        hwnd = CreateWindowExW(0, L"STATIC", L"Parzella", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
-                               0, Width, Height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        if (!hwnd)
-            GTEST_SKIP() << "no window can be made here (no display)";
+        hwnd = CreateWindowExW(0, L"STATIC", L"Parzella",
+                               WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, Width, Height,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        if (!hwnd) GTEST_SKIP() << "no window can be made here (no display)";
     }
     void TearDown() override {
-        if (hwnd)
-            DestroyWindow(hwnd);
+        if (hwnd) DestroyWindow(hwnd);
     }
     POINT topLeft() const {
         RECT r{};
@@ -146,12 +145,12 @@ TEST_F(WindowPlaceTest, OnlyTheStoredLeftAndTopAreApplied) {
 }
 
 TEST_F(WindowPlaceTest, AMissingOrDamagedPlaceCentresTheWindowOnTheScreen) {
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - Width) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - Height) / 2;
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - Width) / 2,
+              y = (GetSystemMetrics(SM_CYSCREEN) - Height) / 2;
     for (const char* text : {"", "201,0,1,40,60,580,480", "200,0,1,40,60,580", "200,0,1,abc,60,580,480"}) {
         SCOPED_TRACE(text);
         SetWindowPos(hwnd, nullptr, 3, 4, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        if (*text)
-            ini.values["common/MainForm"] = text;
+        if (*text) ini.values["common/MainForm"] = text;
         restoreWindowPlace(hwnd, ini);
         EXPECT_EQ(topLeft().x, x);
         EXPECT_EQ(topLeft().y, y);
@@ -173,8 +172,9 @@ TEST_F(WindowPlaceTest, APlaceOnAScreenThatIsGoneComesBackOnTheNearestScreen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ini.values["common/MainForm"] = "200,0,1," + std::to_string(c.left) + "," + std::to_string(c.top) + "," +
-                                        std::to_string(c.left + Width) + "," + std::to_string(c.top + Height);
+        ini.values["common/MainForm"] = "200,0,1," + std::to_string(c.left) + "," + std::to_string(c.top) +
+                                        "," + std::to_string(c.left + Width) + "," +
+                                        std::to_string(c.top + Height);
         restoreWindowPlace(hwnd, ini);
         RECT r{};
         GetWindowRect(hwnd, &r);

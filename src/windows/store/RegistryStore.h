@@ -25,6 +25,8 @@ public:
     RegistryStore& operator=(const RegistryStore&) = delete;
 
     const std::wstring& root() const { return root_; }
+    // The name of the mutex that guards updates of the store under root, in this session.
+    static std::wstring mutexName(const std::wstring& root);
 
     std::optional<std::string> readValue(const std::string& section, const std::string& key) override;
     void WriteString(const std::string& section, const std::string& key, const std::string& value) override;

@@ -4,12 +4,13 @@
 // below the client's top) and pushes each frame's changed rectangle to the window's DC (GetDC,
 // BitBlt, GdiFlush) before the wait that follows it, as the game's front end does.
 //
-//   effect_probe.exe [sleep|timer|msgwait|peek|paced]
+//   effect_probe.exe [sleep|timer|msgwait|peek|paced]   (or the same in PROBE_WAIT)
 //
 // A press on the board (20..420 x 71..371) runs the placing (10 frames over the three cells around
 // the press and the preview, 10 ms apart) and then the reveal (10 frames on the preview); a press on
 // the give-up button's place (471,223 34 x 35) runs the discard (10 preview frames, 10 ms apart) and
-// the sweep (three phases of 10 frames on the board, 50 ms apart, with 200 ms after the first).
+// the sweep (three phases of 10 frames on the board, 50 ms apart, with 200 ms after the first); a
+// click anywhere else draws the preview anew when the button is let go, as the game's turn buttons do.
 // The waits:
 //   sleep    Sleep(ms) with timeBeginPeriod(1)
 //   timer    a high-resolution waitable timer, WaitForSingleObject
@@ -126,6 +127,14 @@ LRESULT CALLBACK probeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             place(hwnd, x, y);
         return 0;
     }
+    case WM_LBUTTONUP: {
+        const int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
+        const bool onBoard =
+            x >= Board.left && x < Board.right && y >= Board.top + FieldTop && y < Board.bottom + FieldTop;
+        const bool onGiveUp = x >= 471 && x < 505 && y >= 223 && y < 258;
+        if (!onBoard && !onGiveUp) frame(hwnd, Preview, Preview);
+        return 0;
+    }
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
@@ -144,6 +153,8 @@ LRESULT CALLBACK probeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR cmdLine, int show) {
+    static wchar_t fromEnv[16];
+    if ((!cmdLine || !*cmdLine) && GetEnvironmentVariableW(L"PROBE_WAIT", fromEnv, 16) > 0) cmdLine = fromEnv;
     if (cmdLine && std::wcscmp(cmdLine, L"sleep") == 0) waitKind = Wait::Sleep;
     if (cmdLine && std::wcscmp(cmdLine, L"timer") == 0) waitKind = Wait::Timer;
     if (cmdLine && std::wcscmp(cmdLine, L"peek") == 0) waitKind = Wait::Peek;

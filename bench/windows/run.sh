@@ -129,6 +129,7 @@ ROWS=()
 status=0
 median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 minmax() { sort -g | awk 'NR == 1 {lo = $1} {hi = $1} END {if (NR) printf "%s", lo "–" hi}'; }
+# shellcheck disable=SC2317 # called by name
 p90() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else {k = int(0.9 * NR); if (k < 0.9 * NR) k++; print v[k]}}'; }
 row() { ROWS+=("| $1 | $2 | $3 | $4 | $5 | $6 |"); }
 fmt() { awk -v v="$1" -v d="${2:-2}" -v k="${3:-1}" 'BEGIN {if (v == "nan") print "nan"; else printf "%.*f", d, v * k}'; }
@@ -155,6 +156,12 @@ answer_greeting() {
     sleep 0.3
     xdotool windowactivate --sync "$info" key Return
     e2e_wait_gone "$WIN_INFO_TITLE" || { echo "the greeting stayed" >&2; return 1; }
+}
+# The game as a player starts it the first time, the greeting answered.
+start_game() {
+    forget_settings
+    win_start "$GAME" "$WIN_TITLE" || return 1
+    answer_greeting
 }
 win_stop() {
     kill -KILL "$WIN_PID" 2>/dev/null
@@ -210,8 +217,7 @@ CLICK_CASES=(
 click_round() { # kind input region dir
     local kind=$1 input=$2 region=$3 dir=$4 waits
     if [ "$kind" = game ]; then
-        forget_settings
-        win_start "$GAME" "$WIN_TITLE" && answer_greeting || { win_stop; return 1; }
+        start_game || { win_stop; return 1; }
     else
         win_start "$OUT/floor_click.exe" "$FLOOR_TITLE" "$region" || { win_stop; return 1; }
         xdotool windowactivate --sync "$WIN_ID"
@@ -267,8 +273,7 @@ BOARD=20,71,400,300
 
 placing_round() { # dir: places five pieces in one game, far enough apart to fit on an empty board
     local dir=$1 spot c r target log pf t1 tn n rv
-    forget_settings
-    win_start "$GAME" "$WIN_TITLE" && answer_greeting || { win_stop; return 1; }
+    start_game || { win_stop; return 1; }
     sleep 1
     for spot in "4 4" "16 4" "10 8" "4 12" "16 12"; do
         read -r c r <<<"$spot"
@@ -279,8 +284,9 @@ placing_round() { # dir: places five pieces in one game, far enough apart to fit
         n=$(grep -c '' <<<"$pf")
         [ -n "$pf" ] || { echo "no placing at ($c,$r): nothing changed on its cells (see $log)" >&2; win_stop; return 1; }
         t1=$(head -n 1 <<<"$pf"); tn=$(tail -n 1 <<<"$pf")
-        # the reveal's first frame: the first report after the placing's last that only meets the preview
-        rv=$(awk -v after="$tn" '$1 > after && $2 >= 440 {print $1; exit}' "$log")
+        # the reveal's first frame: the first report after the placing's last that meets the preview
+        # and nothing left of it (the placing's own reports reach over the board)
+        rv=$(awk -v after="$tn" '$1 > after && $2 >= 440' "$log" | frames "$PREVIEW" 3 | head -n 1)
         echo "$t1 $tn $n ${rv:-nan}" >>"$dir/place"
         printf '    placing at (%2d,%2d): %2d frames, first at %6.1f ms, last at %6.1f ms, reveal at %s ms\n' \
             "$c" "$r" "$n" "$t1" "$tn" "${rv:-none}"
@@ -290,8 +296,7 @@ placing_round() { # dir: places five pieces in one game, far enough apart to fit
 
 sweep_round() { # dir: gives up a fresh game: the discard on the preview, then the sweep on the board
     local dir=$1 log sf n t1 tn
-    forget_settings
-    win_start "$GAME" "$WIN_TITLE" && answer_greeting || { win_stop; return 1; }
+    start_game || { win_stop; return 1; }
     sleep 1
     log=$(mktemp "$dir/sweep.XXXXXX")
     "$FRAMES" "$WIN_ID" button:488,240 2.8 >"$log" || { win_stop; return 1; }
@@ -324,6 +329,9 @@ effects() {
         "$(ratio "$(median <<<"$seen")" 10)" "all 10: $(awk -v s="$(sort -g <<<"$seen" | head -n 1)" 'BEGIN {print s == 10 ? "met" : "MISSED"}')"
     row "(reference) Windows press on the board to the placing's first frame" "$(fmt "$(median <<<"$first")" 1) ms" \
         "$(minmax <<<"$first") ms" "—" "—" "—"
+    whole=$(awk '$4 != "nan" {print $4}' "$dir/place")
+    row "(reference) Windows press on the board to the reveal's first frame" "$(fmt "$(median <<<"$whole")" 1) ms" \
+        "$(minmax <<<"$whole") ms" "100 ms (nominal)" "$(ratio "$(median <<<"$whole")" 100)" "—"
     span=$(awk '{print $2 - $1 + 50}' "$dir/sweep"); seen=$(awk '{print $3}' "$dir/sweep")
     m=$(median <<<"$span"); r=$(ratio "$m" 1700)
     row "Windows sweep, whole effect: first frame to last + its 50 ms wait" "$(fmt "$m" 1) ms" \

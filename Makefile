@@ -7,9 +7,10 @@ NOX11_BUILD ?= build-nox11
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8080
 LIBCXX_BUILD ?= build-libcxx
+WIN_BUILD ?= build-windows
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test test-release test-nox11 test-libcxx test-asan test-fuzz test-web web serve-web bench bench-web package install clean format
+.PHONY: all setup configure build run test test-release test-nox11 test-libcxx test-asan test-fuzz test-web web serve-web bench bench-web package install clean format windows test-windows package-windows bench-windows
 
 all: build
 
@@ -25,7 +26,7 @@ build: configure
 run: build
 	./$(BUILD)/parzella
 
-test: setup test-fuzz test-release test-nox11 test-libcxx test-asan test-web
+test: setup test-fuzz test-release test-nox11 test-libcxx test-asan test-web test-windows
 
 test-release:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON $(CMAKE_FLAGS)
@@ -82,10 +83,34 @@ bench: setup
 	cmake --build $(BUILD) -j $(JOBS)
 	bash bench/run.sh $(BUILD)
 	$(MAKE) bench-web
+	$(MAKE) bench-windows
 
 # The browser front end's rows: code size, first frame, press to frame, full redraw, each beside its floor.
 bench-web: web
 	/usr/bin/python3 bench/web/web_bench.py $(WEB_BUILD)/site-test
+
+# The Windows front end, cross-built with MinGW-w64: one static, stripped exe that needs no DLL
+# beyond Windows' own. Its tests run under Wine in a prefix of the build's own (tests/windows/wine/).
+WIN_CMAKE = cmake -S src/windows -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/mingw-w64-x86_64.cmake) -DCMAKE_BUILD_TYPE=Release
+windows: setup
+	$(WIN_CMAKE) $(CMAKE_FLAGS)
+	cmake --build $(WIN_BUILD) -j $(JOBS) --target parzella
+	@stat -c '$(WIN_BUILD)/parzella.exe: %s bytes' $(WIN_BUILD)/parzella.exe
+
+# The core's suites and the front end's own tests under Wine, then the real exe on Xvfb.
+test-windows: setup
+	$(WIN_CMAKE) -DPARZELLA_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build $(WIN_BUILD) -j $(JOBS)
+	bash tests/windows/wine/stage.sh $(WIN_BUILD) ctest --test-dir $(WIN_BUILD) --output-on-failure -j $(JOBS)
+
+# The portable zip and the installer (packaging/windows/).
+package-windows: setup
+	$(WIN_CMAKE) $(CMAKE_FLAGS)
+	cmake --build $(WIN_BUILD) -j $(JOBS) --target package-windows
+
+# Start-up, a click to the screen, the effects' length and the exe's size, each beside its floor.
+bench-windows: windows
+	@if [ -f bench/windows/run.sh ]; then bash bench/windows/run.sh $(WIN_BUILD); else echo "bench-windows: no bench/windows/run.sh yet"; fi
 
 # The package is built in a folder of its own, without the tests, with Debian's hardening flags
 # (the optimisation stays the Release build's).
@@ -104,4 +129,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(NOX11_BUILD) $(LIBCXX_BUILD) $(PKG_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(NOX11_BUILD) $(LIBCXX_BUILD) $(PKG_BUILD) $(WEB_BUILD) $(WIN_BUILD)

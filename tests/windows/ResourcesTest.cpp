@@ -1,0 +1,117 @@
+// The files of resources/ as the exe carries them, and its pictures decoded exactly as the build
+// machine decodes them (the first screen must equal the desktop's, pixel for pixel).
+#include "windows/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace parzella;
+
+namespace {
+
+std::vector<std::uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Picture {
+    std::string path;
+    int width = 0, height = 0;
+};
+
+std::vector<Picture> referencePictures() {
+    std::ifstream list(PARZELLA_TEST_REFERENCE "/pictures.txt");
+    std::vector<Picture> out;
+    for (Picture p; list >> p.path >> p.width >> p.height;)
+        out.push_back(p);
+    return out;
+}
+
+// The first pixel where the decoded picture differs from the build machine's R, G, B, A bytes.
+std::string firstDifference(const draw::Image& image, const std::vector<std::uint8_t>& rgba) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const std::uint8_t* p = &rgba[4 * (static_cast<std::size_t>(y) * image.width() + x)];
+            const draw::Rgb want =
+                (draw::Rgb{p[3]} << 24) | (draw::Rgb{p[0]} << 16) | (draw::Rgb{p[1]} << 8) | p[2];
+            if (image.pixel(x, y) != want) {
+                std::ostringstream s;
+                s << "at " << x << "," << y << ": 0x" << std::hex << image.pixel(x, y) << " instead of 0x"
+                  << want;
+                return s.str();
+            }
+        }
+    return {};
+}
+
+} // namespace
+
+TEST(Resources, EveryPictureDecodesAsOnTheBuildMachineInBothPixelOrders) {
+    const std::vector<Picture> pictures = referencePictures();
+    ASSERT_GE(pictures.size(), 4u) << "no reference list in " PARZELLA_TEST_REFERENCE;
+    for (const Picture& p : pictures) {
+        const std::vector<std::uint8_t> rgba = readFile(PARZELLA_TEST_REFERENCE "/" + p.path + ".rgba");
+        ASSERT_EQ(rgba.size(), 4u * p.width * p.height) << p.path;
+        for (const draw::PixelOrder order : {draw::PixelOrder::Word, draw::PixelOrder::RGBA}) {
+            SCOPED_TRACE(p.path + (order == draw::PixelOrder::Word ? " (word order)" : " (RGBA order)"));
+            const draw::Image image = win::loadPicture(p.path, order);
+            ASSERT_EQ(image.width(), p.width);
+            ASSERT_EQ(image.height(), p.height);
+            EXPECT_EQ(firstDifference(image, rgba), "");
+            // The bytes in memory as the order says: a DIB section takes B, G, R, A; a canvas R, G, B, A.
+            draw::Image copy = image;
+            const draw::Raster r = copy.raster();
+            EXPECT_EQ(r.order, order);
+            std::vector<std::uint8_t> want = rgba;
+            if (order == draw::PixelOrder::Word)
+                for (std::size_t i = 0; i < want.size(); i += 4)
+                    std::swap(want[i], want[i + 2]);
+            EXPECT_TRUE(std::equal(want.begin(), want.end(), r.bits)) << "bytes in memory";
+        }
+    }
+}
+
+TEST(Resources, FilesAreTheBytesOfResources) {
+    for (const char* path : {"sounds/place.wav", "sounds/sweep.wav", "sounds/turn.wav", "sounds/discard.wav",
+                             "sounds/refuse.wav", "sounds/gameover.wav", "art/cells.png",
+                             "buttons/new@2x.png", "dialogs/yes.png", "icons/parzella-32.png"}) {
+        SCOPED_TRACE(path);
+        const std::vector<std::uint8_t> want = readFile(std::string(PARZELLA_TEST_RESOURCES "/") + path);
+        ASSERT_FALSE(want.empty());
+        const std::span<const std::uint8_t> got = win::resourceFile(path);
+        EXPECT_TRUE(std::equal(got.begin(), got.end(), want.begin(), want.end()));
+        // The same bytes again: SND_MEMORY plays from them while the game goes on.
+        EXPECT_EQ(win::resourceFile(path).data(), got.data());
+    }
+}
+
+TEST(Resources, WhatIsNotThereIsEmptyOrNull) {
+    for (const char* path : {"", "sounds/none.wav", "art/cells.PNG", "art/cells.png/", "parzella.svg",
+                             "resources/art/cells.png", "art\\cells.png"}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(win::resourceFile(path).empty());
+        EXPECT_EQ(win::loadPicture(path).width(), 0);
+    }
+    // A file that is there but no picture.
+    EXPECT_EQ(win::loadPicture("sounds/place.wav").width(), 0);
+}
+
+TEST(Resources, DamagedPicturesDecodeToNull) {
+    const std::span<const std::uint8_t> png = win::resourceFile("art/cells.png");
+    ASSERT_GT(png.size(), 100u);
+    std::vector<std::uint8_t> truncated(png.begin(),
+                                        png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    std::vector<std::uint8_t> noSignature(png.begin(), png.end());
+    noSignature[1] = 'X';
+    // The image header's width set to 0x7fff7fff: no picture of that size may be made.
+    std::vector<std::uint8_t> huge(png.begin(), png.end());
+    huge[16] = 0x7f, huge[17] = 0xff, huge[18] = 0x7f, huge[19] = 0xff;
+    for (const auto* bytes : {&truncated, &noSignature, &huge}) {
+        EXPECT_EQ(win::decodePicture(*bytes).width(), 0);
+    }
+}

@@ -7,6 +7,7 @@
 #include "windows/WideText.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -177,6 +178,30 @@ void registerClasses(HINSTANCE instance) {
     wc.lpszClassName = LinkClass;
     wc.lpfnWndProc = &DialogWindow::linkProc;
     RegisterClassExW(&wc);
+}
+
+// Gives a control a name for assistive technology where its window text is no name (a memo's text is
+// its content): the system's annotation of the control's MSAA name, which UI Automation reads too.
+void annotateName(HWND control, const std::wstring& name) {
+    // Spelled out here, so that no import library has to carry them.
+    static const GUID ClsidAccPropServices = {
+        0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+    static const GUID IidAccPropServices = {
+        0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+    static const GUID PropIdAccName = {
+        0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
+    static IAccPropServices* services = [] {
+        // Kept for the thread's life, as the annotations are.
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        void* made = nullptr;
+        if (FAILED(CoCreateInstance(ClsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, IidAccPropServices,
+                                    &made)))
+            return static_cast<IAccPropServices*>(nullptr);
+        return static_cast<IAccPropServices*>(made);
+    }();
+    if (services && control)
+        services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PropIdAccName,
+                                 name.c_str());
 }
 
 bool isLanguageText(const Piece& p) {
@@ -397,6 +422,7 @@ void DialogWindow::applyLanguage() {
             SetWindowTextW(c->hwnd, widen(p.text).c_str());
             c->piece.text = p.text;
         }
+        if (!p.accessibleName.empty()) annotateName(c->hwnd, widen(p.accessibleName));
         c->piece.accessibleName = p.accessibleName;
     }
     laidOutDpi_ = 0; // a label sized to its text has a new size
@@ -799,6 +825,7 @@ LRESULT DialogWindow::handleLink(HWND link, UINT msg, WPARAM wp, LPARAM lp) {
         return r;
     }
     case WM_LBUTTONDOWN:
+        SetFocus(link);
         SetCapture(link);
         return 0;
     case WM_LBUTTONUP:

@@ -400,8 +400,20 @@ void DialogWindow::layOut() {
         }
         MoveWindow(c.hwnd, r.x, r.y, r.w, r.h, TRUE);
     }
-    const SIZE outer = outerSize(scaled(layout_.clientWidth, dpi_), scaled(layout_.clientHeight, dpi_), dpi_);
+    const int clientW = scaled(layout_.clientWidth, dpi_);
+    const int clientH = scaled(layout_.clientHeight, dpi_);
+    const SIZE outer = outerSize(clientW, clientH, dpi_);
     SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame the system really drew may differ from the one asked about (a system that draws every
+    // frame at its own DPI): the client area is measured and the frame grown or shrunk to fit it.
+    RECT window;
+    RECT client;
+    GetWindowRect(hwnd_, &window);
+    GetClientRect(hwnd_, &client);
+    if (client.right != clientW || client.bottom != clientH)
+        SetWindowPos(hwnd_, nullptr, 0, 0, window.right - window.left + clientW - client.right,
+                     window.bottom - window.top + clientH - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd_, nullptr, TRUE);
     laidOutDpi_ = dpi_;
 }

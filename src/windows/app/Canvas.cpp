@@ -68,6 +68,11 @@ void Canvas::presentAt(HDC dst, int dx, int dy, const draw::Rect& r, int scale) 
     }
 }
 
+void sendDrawingToScreen() {
+    GdiFlush();
+    GetAsyncKeyState(VK_SHIFT);
+}
+
 Picture::Picture(const draw::Image& image) {
     if (image.width() <= 0 || image.height() <= 0)
         return;

@@ -1,5 +1,6 @@
 #include "Explode.h"
 
+#include "Canvas.h"
 #include "Delay.h"
 
 #include <windows.h>
@@ -34,7 +35,7 @@ void explode(draw::Point from, const draw::Rect& target, int pauseMs) {
             // A focus rectangle is drawn by inverting: the second pass takes each one away.
             const RECT rc{r.x, r.y, r.x + r.w, r.y + r.h};
             DrawFocusRect(screen, &rc);
-            GdiFlush();
+            sendDrawingToScreen();
         }
     ReleaseDC(nullptr, screen);
 }

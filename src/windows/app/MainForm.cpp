@@ -542,16 +542,20 @@ void TMainForm::PaintTimeBar() { field_.PaintTimeBar(); }
 void TMainForm::ShowScore() {
     SetWindowTextW(ScoreLabel, widen(text::scoreLine(game_.m.FScore, game_.m.FLevel)).c_str());
     // At once: an effect that follows handles no paint message.
-    if (shown_)
+    if (shown_) {
         UpdateWindow(ScoreLabel);
+        sendDrawingToScreen();
+    }
 }
 
 void TMainForm::repaintWindow() {
     field_.boxPaint();
     ShowScore();
     repaintGameButtons();
-    if (shown_)
+    if (shown_) {
         RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        sendDrawingToScreen();
+    }
 }
 
 void TMainForm::repaintGameButtons() {
@@ -560,6 +564,7 @@ void TMainForm::repaintGameButtons() {
         b->setCovered(false);
         b->repaint();
     }
+    sendDrawingToScreen();
 }
 
 void TMainForm::setPauseTextVisible(bool visible) {
@@ -571,6 +576,7 @@ void TMainForm::setPauseTextVisible(bool visible) {
         Pausentext.repaint();
     else
         UpdateWindow(box.hwnd());
+    sendDrawingToScreen();
 }
 
 void TMainForm::hideBoardOutline() { outline_.hide(); }

@@ -20,7 +20,7 @@ void PaintBox::show(const draw::Rect& r) {
     HDC dc = GetDC(hwnd_);
     canvas_->present(dc, r, scale_);
     ReleaseDC(hwnd_, dc);
-    GdiFlush();
+    sendDrawingToScreen();
 }
 
 void PaintBox::press(MouseButton button, WPARAM wParam, LPARAM lParam) {

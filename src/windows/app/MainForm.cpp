@@ -16,6 +16,7 @@
 #include "windows/store/WindowPlace.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -207,7 +208,8 @@ void TMainForm::makeControls() {
                                  ScoreBounds.x * k, ScoreBounds.y * k, ScoreBounds.w * k, ScoreBounds.h * k,
                                  Panel1.hwnd(), nullptr, instance_, nullptr);
     // The sound switch: no command of its own, each click flips it; down means sound on.
-    soundbtn.create(instance_, Panel1.hwnd(), SpeedButton::Kind::Toggle, {60, 3, 25, 25}, k, [] {});
+    soundbtn.create(instance_, Panel1.hwnd(), SpeedButton::Kind::Toggle, {60, 3, 25, 25}, k,
+                    [this] { describeSound(); });
     soundbtn.setPicture(ButtonPicture("sound", true));
     soundbtn.setPictureRight(true);
     const Placed lateToolbar[] = {
@@ -227,6 +229,12 @@ void TMainForm::makeControls() {
     for (int i = 0; i < HintButtonCount; ++i)
         if (const auto hint = startHintOf(i))
             setHint(*hintButton(i), *hint);
+
+    for (int i = 0; i < HintButtonCount; ++i)
+        annotations_.setRole(hintButton(i)->hwnd(), ROLE_SYSTEM_PUSHBUTTON);
+    annotations_.setRole(Panel1.hwnd(), ROLE_SYSTEM_TOOLBAR);
+    annotations_.setRole(tamorinScroll.hwnd(), ROLE_SYSTEM_LINK);
+    annotations_.setRole(Pausentext.hwnd(), ROLE_SYSTEM_STATICTEXT);
 }
 
 void TMainForm::setHint(SpeedButton& b, const std::string& hint) {
@@ -287,6 +295,7 @@ void TMainForm::FormCreate() {
     game_.FirstActivation = true;
     SetWindowTextW(hwnd_, say(text::Id::WindowTitle).c_str());
     soundbtn.setDown(ini_.ReadBool("common", "sound", true));
+    describeSound();
     landing_ = ini_.ReadBool("common", "landing", false);
     game_.setBackground(ini_.ReadInteger("common", "back", 0));
     game_.firstGameSetup();
@@ -414,6 +423,22 @@ void TMainForm::showTexts() {
     SetWindowTextW(tamorinScroll.hwnd(), say(text::Id::BannerName).c_str());
     SetWindowTextW(box.hwnd(), say(text::Id::FieldName).c_str());
     Pausentext.setText(say(text::Id::PauseText));
+    for (int i = 0; i < HintButtonCount; ++i)
+        annotations_.setDescription(hintButton(i)->hwnd(), widen(keyOf(i)));
+    fieldDescription_.clear(); // the words changed with the language
+    describeField();
+}
+
+void TMainForm::describeField() {
+    std::wstring words = widen(text::fieldDescription(game_));
+    if (words == fieldDescription_)
+        return;
+    fieldDescription_ = std::move(words);
+    annotations_.setDescription(box.hwnd(), fieldDescription_);
+}
+
+void TMainForm::describeSound() {
+    annotations_.setState(soundbtn.hwnd(), soundbtn.down() ? STATE_SYSTEM_PRESSED : 0);
 }
 
 void TMainForm::runControl(control::Control c) {
@@ -481,6 +506,7 @@ void TMainForm::toggleLanding() {
 }
 
 void TMainForm::syncOutline() {
+    describeField(); // the target cell and the game's state are in its words
     const auto at =
         control::outlineCell(game_.m.FState, game_.target, hwnd_ && !IsWindowEnabled(hwnd_), landing_, pointerCell_);
     if (!at) {
@@ -541,6 +567,7 @@ void TMainForm::PaintTimeBar() { field_.PaintTimeBar(); }
 
 void TMainForm::ShowScore() {
     SetWindowTextW(ScoreLabel, widen(text::scoreLine(game_.m.FScore, game_.m.FLevel)).c_str());
+    describeField();
     // At once: an effect that follows handles no paint message.
     if (shown_) {
         UpdateWindow(ScoreLabel);

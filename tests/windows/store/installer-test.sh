@@ -150,6 +150,19 @@ if [ -n "${PARZELLA_TEST_DISPLAY:-}" ]; then
     wait $uninstaller 2>/dev/null
     check "the game is gone" not test -e "$dir"
     check "the settings and best scores are gone after Yes" not key_exists 'HKCU\Software\Zerebrix\Parzella'
+
+    echo "# a running game is not replaced under it"
+    wine "$exe" &
+    game=$!
+    for _ in $(seq 100); do
+        [ -n "$(xdotool search --class parzella.exe 2>/dev/null)" ] && break
+        sleep 0.1
+    done
+    check "the game runs" test -n "$(xdotool search --class parzella.exe 2>/dev/null)"
+    check "a silent install gives up while it runs" not install
+    check "and puts nothing in place" not test -e "$dir/parzella.exe"
+    kill $game 2>/dev/null
+    wait $game 2>/dev/null
 fi
 
 echo "# the portable zip"

@@ -7,6 +7,7 @@
 #include "windows/WideText.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -177,6 +178,30 @@ void registerClasses(HINSTANCE instance) {
     wc.lpszClassName = LinkClass;
     wc.lpfnWndProc = &DialogWindow::linkProc;
     RegisterClassExW(&wc);
+}
+
+// Gives a control a name for assistive technology where its window text is no name (a memo's text is
+// its content): the system's annotation of the control's MSAA name, which UI Automation reads too.
+void annotateName(HWND control, const std::wstring& name) {
+    // Spelled out here, so that no import library has to carry them.
+    static const GUID ClsidAccPropServices = {
+        0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+    static const GUID IidAccPropServices = {
+        0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+    static const GUID PropIdAccName = {
+        0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
+    static IAccPropServices* services = [] {
+        // Kept for the thread's life, as the annotations are.
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        void* made = nullptr;
+        if (FAILED(CoCreateInstance(ClsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, IidAccPropServices,
+                                    &made)))
+            return static_cast<IAccPropServices*>(nullptr);
+        return static_cast<IAccPropServices*>(made);
+    }();
+    if (services && control)
+        services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PropIdAccName,
+                                 name.c_str());
 }
 
 bool isLanguageText(const Piece& p) {
@@ -375,8 +400,20 @@ void DialogWindow::layOut() {
         }
         MoveWindow(c.hwnd, r.x, r.y, r.w, r.h, TRUE);
     }
-    const SIZE outer = outerSize(scaled(layout_.clientWidth, dpi_), scaled(layout_.clientHeight, dpi_), dpi_);
+    const int clientW = scaled(layout_.clientWidth, dpi_);
+    const int clientH = scaled(layout_.clientHeight, dpi_);
+    const SIZE outer = outerSize(clientW, clientH, dpi_);
     SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame the system really drew may differ from the one asked about (a system that draws every
+    // frame at its own DPI): the client area is measured and the frame grown or shrunk to fit it.
+    RECT window;
+    RECT client;
+    GetWindowRect(hwnd_, &window);
+    GetClientRect(hwnd_, &client);
+    if (client.right != clientW || client.bottom != clientH)
+        SetWindowPos(hwnd_, nullptr, 0, 0, window.right - window.left + clientW - client.right,
+                     window.bottom - window.top + clientH - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd_, nullptr, TRUE);
     laidOutDpi_ = dpi_;
 }
@@ -397,6 +434,7 @@ void DialogWindow::applyLanguage() {
             SetWindowTextW(c->hwnd, widen(p.text).c_str());
             c->piece.text = p.text;
         }
+        if (!p.accessibleName.empty()) annotateName(c->hwnd, widen(p.accessibleName));
         c->piece.accessibleName = p.accessibleName;
     }
     laidOutDpi_ = 0; // a label sized to its text has a new size
@@ -799,6 +837,7 @@ LRESULT DialogWindow::handleLink(HWND link, UINT msg, WPARAM wp, LPARAM lp) {
         return r;
     }
     case WM_LBUTTONDOWN:
+        SetFocus(link);
         SetCapture(link);
         return 0;
     case WM_LBUTTONUP:

@@ -78,3 +78,78 @@ win_quit() {
   e2e_poll 15 e2e_pid_gone "$GAME_PID" || fail "the game did not end"
   wait "$GAME_PID" 2>/dev/null
 }
+
+# The main window's client area on the screen in device pixels: GX GY GW GH. The desktop's helpers
+# then read shots of the window at layout scale (win_shot), so WX and WY are 0 for them.
+win_geometry() {
+  e2e_geometry "$MAIN"
+  GX=$WX GY=$WY GW=$WW GH=$WH
+  WX=0 WY=0
+  SCALE=$((GW / 520))
+}
+
+# The window's client area at layout scale: the field is drawn in whole squares of device pixels, so
+# sampling each square gives the window as at 96 DPI.
+win_shot() {
+  import -window root miff:- | convert miff:- -crop "${GW}x${GH}+${GX}+${GY}" +repage -sample '520x406!' "$1"
+}
+
+# Waits until the board and the preview stop changing, leaving the last shot in the file.
+win_still() {
+  local prev="$E2E_TMP/still-prev.miff" end d
+  end=$(($(date +%s) + ${2:-15}))
+  win_shot "$prev"
+  while :; do
+    sleep 0.1
+    win_shot "$1"
+    d=$(e2e_region_diff "$1" 20 71 "$prev" 20 71 480 300)
+    [ "$d" = 0 ] && return 0
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    cp "$1" "$prev"
+  done
+}
+
+# The piece in the preview, nine characters column by column (tests/e2e/lib.sh), once all is still.
+win_piece() {
+  win_still "$E2E_TMP/piece.png" || { echo restless; return 1; }
+  e2e_read_piece "$E2E_TMP/piece.png" 20 "$CELLS"
+}
+
+# Polls the preview until it shows the wanted piece, for up to ten seconds; prints what it last saw.
+win_piece_becomes() {
+  local want=$1 got end
+  end=$(($(date +%s) + 10))
+  while :; do
+    got=$(win_piece)
+    [ "$got" = "$want" ] || [ "$(date +%s)" -ge "$end" ] && break
+  done
+  echo "$got"
+}
+
+# A press at a device pixel of the field, as the pointer goes there; the pointer then leaves the
+# field, so nothing under it shows in the next shots.
+win_press_device() { # X Y [BUTTON]
+  xdotool mousemove --sync $((GX + $1)) $((GY + 31 * SCALE + $2)) click "${3:-1}"
+  xdotool mousemove --sync $((GX + GW + 20)) $((GY + 20))
+}
+
+# Whether the board shows PIECE with its middle on cell (C, R) in the level 1 tile, the open tile in
+# the rest of its 3 x 3 square; polls for ten seconds. Leaves the differing count in BOARD_DIFF.
+win_piece_on_board() { # PIECE C R
+  local piece=$1 pc=$2 pr=$3 k
+  : >"$E2E_TMP/cells.txt"
+  for k in $(seq 0 8); do
+    if [ "${piece:$k:1}" = X ]; then
+      echo "$((pc + k / 3 - 1)) $((pr + k % 3 - 1)) $CELLS 20 0" >>"$E2E_TMP/cells.txt"
+    else
+      echo "$((pc + k / 3 - 1)) $((pr + k % 3 - 1)) $CELLS 0 0" >>"$E2E_TMP/cells.txt"
+    fi
+  done
+  _placed() {
+    win_still "$E2E_TMP/board.png" || return 1
+    BOARD_DIFF=$(e2e_board_diff "$E2E_TMP/board.png" "$E2E_TMP/cells.txt")
+    [ "$BOARD_DIFF" = 0 ]
+  }
+  BOARD_DIFF="restless"
+  e2e_poll 10 _placed
+}

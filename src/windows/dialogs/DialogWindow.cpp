@@ -781,6 +781,9 @@ LRESULT DialogWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK DialogWindow::keysProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
     if (msg == WM_GETDLGCODE) {
         LRESULT code = DefSubclassProc(hwnd, msg, wp, lp);
+        // A text reached by Tab keeps its caret instead of being selected whole, so typing adds to it
+        // as it would anywhere else (the name box selects its offered name itself).
+        code &= ~DLGC_HASSETSEL;
         const MSG* m = reinterpret_cast<const MSG*>(lp);
         // Enter presses the default button, Tab goes on and Escape cancels even from inside a text.
         if (m && (m->message == WM_KEYDOWN || m->message == WM_CHAR) &&

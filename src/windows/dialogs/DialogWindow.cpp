@@ -804,6 +804,13 @@ void DialogWindow::openLink(HWND link) {
     if (!IsWindowEnabled(link)) return;
     const Control* c = find(GetDlgCtrlID(link));
     if (!c) return;
+    // Only a web or mail address goes to the shell; anything else leaves the label off.
+    if (!openableAddress(c->piece.target)) {
+        EnableWindow(link, FALSE);
+        return;
+    }
+    // A handler the shell hands the address to may need COM on this thread.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     // The shell's open action on the address itself: no command line is ever put together.
     const auto done = reinterpret_cast<INT_PTR>(
         ShellExecuteW(hwnd_, L"open", widen(c->piece.target).c_str(), nullptr, nullptr, SW_SHOWNORMAL));

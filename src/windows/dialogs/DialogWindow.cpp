@@ -781,6 +781,9 @@ LRESULT DialogWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK DialogWindow::keysProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
     if (msg == WM_GETDLGCODE) {
         LRESULT code = DefSubclassProc(hwnd, msg, wp, lp);
+        // A text reached by Tab keeps its caret instead of being selected whole, so typing adds to it
+        // as it would anywhere else (the name box selects its offered name itself).
+        code &= ~DLGC_HASSETSEL;
         const MSG* m = reinterpret_cast<const MSG*>(lp);
         // Enter presses the default button, Tab goes on and Escape cancels even from inside a text.
         if (m && (m->message == WM_KEYDOWN || m->message == WM_CHAR) &&
@@ -801,6 +804,13 @@ void DialogWindow::openLink(HWND link) {
     if (!IsWindowEnabled(link)) return;
     const Control* c = find(GetDlgCtrlID(link));
     if (!c) return;
+    // Only a web or mail address goes to the shell; anything else leaves the label off.
+    if (!openableAddress(c->piece.target)) {
+        EnableWindow(link, FALSE);
+        return;
+    }
+    // A handler the shell hands the address to may need COM on this thread.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     // The shell's open action on the address itself: no command line is ever put together.
     const auto done = reinterpret_cast<INT_PTR>(
         ShellExecuteW(hwnd_, L"open", widen(c->piece.target).c_str(), nullptr, nullptr, SW_SHOWNORMAL));

@@ -153,3 +153,9 @@ win_piece_on_board() { # PIECE C R
   BOARD_DIFF="restless"
   e2e_poll 10 _placed
 }
+
+# The texts of a window's visible controls, "class<TAB>text" a line (wintext.cpp).
+win_texts() { "$WINELOADER" "$BUILD_DIR/parzella-wintext.exe" "$1" </dev/null 2>/dev/null | tr -d '\r'; }
+
+# Answers the newest window with the exact title by a key, once it is there.
+win_answer() { e2e_answer "$1" "$2"; }

@@ -23,7 +23,8 @@
 #
 # Wine runs in a prefix of the bench's own, made afresh and settled (wineboot --init, wineserver -w)
 # before anything is timed, with one persistent wineserver for the run, WINEDEBUG=-all, no menu
-# entries written and no sound drivers (the cues are not part of these figures).
+# entries written and no sound drivers (the cues are not part of these figures). A hidden program of
+# ours (desktop_keeper.exe) holds Wine's desktop for the whole run, as a Windows session has one.
 #
 # Environment: RUNS (default 10), CLICK_WARM (inputs after the first in each click round, default 10),
 # WINE (default /usr/lib/wine/wine64: the loader itself, as Debian's wrapper script adds a shell's
@@ -68,7 +69,7 @@ build_if_stale() {
     "$@" || { echo "could not build $out" >&2; return 1; }
 }
 WINFLAGS=(-std=c++20 -O2 -Wall -Wextra -municode -mwindows -static -s)
-for f in floor_empty floor_click effect_probe; do
+for f in floor_empty floor_click effect_probe desktop_keeper; do
     build_if_stale "$OUT/$f.exe" "$HERE/$f.cpp" "$MINGW" "${WINFLAGS[@]}" "$HERE/$f.cpp" -o "$OUT/$f.exe" -lwinmm ||
         exit 2
 done
@@ -124,6 +125,11 @@ fi
 wineserver -f -p >>"$LOG" 2>&1 &
 SERVER_PID=$!
 sleep 0.3
+# The desktop stays up all the run, as on Windows: without a program holding it, Wine closes it a
+# second after the last window goes, and the next program to start pays for a new one.
+"$WINE" "$OUT/desktop_keeper.exe" >>"$LOG" 2>&1 &
+E2E_PIDS+=($!)
+sleep 1
 
 ROWS=()
 status=0

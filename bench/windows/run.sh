@@ -23,7 +23,8 @@
 #
 # Wine runs in a prefix of the bench's own, made afresh and settled (wineboot --init, wineserver -w)
 # before anything is timed, with one persistent wineserver for the run, WINEDEBUG=-all, no menu
-# entries written and no sound drivers (the cues are not part of these figures).
+# entries written and no sound drivers (the cues are not part of these figures). A hidden program of
+# ours (desktop_keeper.exe) holds Wine's desktop for the whole run, as a Windows session has one.
 #
 # Environment: RUNS (default 10), CLICK_WARM (inputs after the first in each click round, default 10),
 # WINE (default /usr/lib/wine/wine64: the loader itself, as Debian's wrapper script adds a shell's
@@ -68,7 +69,7 @@ build_if_stale() {
     "$@" || { echo "could not build $out" >&2; return 1; }
 }
 WINFLAGS=(-std=c++20 -O2 -Wall -Wextra -municode -mwindows -static -s)
-for f in floor_empty floor_click effect_probe; do
+for f in floor_empty floor_click effect_probe desktop_keeper; do
     build_if_stale "$OUT/$f.exe" "$HERE/$f.cpp" "$MINGW" "${WINFLAGS[@]}" "$HERE/$f.cpp" -o "$OUT/$f.exe" -lwinmm ||
         exit 2
 done
@@ -124,6 +125,11 @@ fi
 wineserver -f -p >>"$LOG" 2>&1 &
 SERVER_PID=$!
 sleep 0.3
+# The desktop stays up all the run, as on Windows: without a program holding it, Wine closes it a
+# second after the last window goes, and the next program to start pays for a new one.
+"$WINE" "$OUT/desktop_keeper.exe" >>"$LOG" 2>&1 &
+E2E_PIDS+=($!)
+sleep 1
 
 ROWS=()
 status=0
@@ -272,7 +278,7 @@ PREVIEW=440,71,60,60
 BOARD=20,71,400,300
 
 placing_round() { # dir: places five pieces in one game, far enough apart to fit on an empty board
-    local dir=$1 spot c r target log pf t1 tn n rv
+    local dir=$1 spot c r target log t1 tn n rv
     start_game || { win_stop; return 1; }
     sleep 1
     for spot in "4 4" "16 4" "10 8" "4 12" "16 12"; do
@@ -280,16 +286,18 @@ placing_round() { # dir: places five pieces in one game, far enough apart to fit
         target=$((20 * (c - 1))),$((20 * r + 31)),60,60
         log=$(mktemp "$dir/place.XXXXXX")
         "$FRAMES" "$WIN_ID" "button:$((20 * c + 10)),$((20 * r + 61))" 0.8 >"$log" || { win_stop; return 1; }
-        pf=$(frames "$target" 3 <"$log")
-        n=$(grep -c '' <<<"$pf")
-        [ -n "$pf" ] || { echo "no placing at ($c,$r): nothing changed on its cells (see $log)" >&2; win_stop; return 1; }
-        t1=$(head -n 1 <<<"$pf"); tn=$(tail -n 1 <<<"$pf")
-        # the reveal's first frame: the first report after the placing's last that meets the preview
-        # and nothing left of it (the placing's own reports reach over the board)
-        rv=$(awk -v after="$tn" '$1 > after && $2 >= 440' "$log" | frames "$PREVIEW" 3 | head -n 1)
-        echo "$t1 $tn $n ${rv:-nan}" >>"$dir/place"
+        # The placing's frames meet its cells; the reveal's first frame is the first report after them
+        # that meets the preview and not the cells. What comes after the reveal is not the placing's.
+        read -r n t1 tn rv < <(awk -v t="$target" -v p="$PREVIEW" -v gap=3 '
+            function meets(r) { split(r, q, ","); return $2 < q[1] + q[3] && q[1] < $2 + $4 && $3 < q[2] + q[4] && q[2] < $3 + $5 }
+            rv != "" { next }
+            meets(t) { if (n == 0 || $1 - last >= gap) { n++; if (n == 1) first = $1; lastframe = $1 } last = $1; next }
+            n > 0 && meets(p) { rv = $1 }
+            END { print n + 0, (n ? first : "nan"), (n ? lastframe : "nan"), (rv == "" ? "nan" : rv) }' "$log")
+        [ "$n" -gt 0 ] || { echo "no placing at ($c,$r): nothing changed on its cells (see $log)" >&2; win_stop; return 1; }
+        echo "$t1 $tn $n $rv" >>"$dir/place"
         printf '    placing at (%2d,%2d): %2d frames, first at %6.1f ms, last at %6.1f ms, reveal at %s ms\n' \
-            "$c" "$r" "$n" "$t1" "$tn" "${rv:-none}"
+            "$c" "$r" "$n" "$t1" "$tn" "$rv"
     done
     win_stop
 }
@@ -321,7 +329,8 @@ effects() {
     seen=$(awk '{print $3}' "$dir/place"); first=$(awk '{print $1}' "$dir/place")
     m=$(median <<<"$whole"); r=$(ratio "$m" 100)
     row "Windows placing, whole effect: first frame to the reveal's first frame" "$(fmt "$m" 1) ms" \
-        "$(minmax <<<"$whole") ms ($(grep -c '' "$dir/place") placings)" "100 ms (nominal)" "$r" "≤ 1.05: $(verdict "$r" 1.05)"
+        "$(minmax <<<"$whole") ms ($(grep -c '' <<<"$whole") placings with the reveal apart, of $(grep -c '' "$dir/place"))" \
+        "100 ms (nominal)" "$r" "≤ 1.05: $(verdict "$r" 1.05)"
     m=$(median <<<"$span"); r=$(ratio "$m" 90)
     row "(reference) Windows placing, first to last frame seen" "$(fmt "$m" 1) ms" "$(minmax <<<"$span") ms" \
         "90 ms (nominal: 9 waits of 10 ms)" "$r" "—"

@@ -12,13 +12,11 @@ Annotations::Annotations() {
 }
 
 Annotations::~Annotations() {
-    if (services_)
-        services_->Release();
+    if (services_) services_->Release();
 }
 
 void Annotations::setRole(HWND hwnd, long role) {
-    if (!services_ || !hwnd)
-        return;
+    if (!services_ || !hwnd) return;
     VARIANT v;
     VariantInit(&v);
     v.vt = VT_I4;
@@ -27,8 +25,7 @@ void Annotations::setRole(HWND hwnd, long role) {
 }
 
 void Annotations::setState(HWND hwnd, long state) {
-    if (!services_ || !hwnd)
-        return;
+    if (!services_ || !hwnd) return;
     VARIANT v;
     VariantInit(&v);
     v.vt = VT_I4;
@@ -38,8 +35,7 @@ void Annotations::setState(HWND hwnd, long state) {
 }
 
 void Annotations::setDescription(HWND hwnd, const std::wstring& text) {
-    if (!services_ || !hwnd)
-        return;
+    if (!services_ || !hwnd) return;
     services_->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
                               text.c_str());
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);

@@ -1,8 +1,8 @@
 #pragma once
 #include "Accessible.h"
 #include "Canvas.h"
-#include "Panel.h"
 #include "PaintBox.h"
+#include "Panel.h"
 #include "PauseText.h"
 #include "ScrollText.h"
 #include "SpeedButton.h"

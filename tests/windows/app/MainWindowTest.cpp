@@ -50,11 +50,9 @@ Told told(HWND hwnd) {
     }
     VARIANT v;
     VariantInit(&v);
-    if (SUCCEEDED(acc->get_accRole(self, &v)) && v.vt == VT_I4)
-        t.role = v.lVal;
+    if (SUCCEEDED(acc->get_accRole(self, &v)) && v.vt == VT_I4) t.role = v.lVal;
     VariantInit(&v);
-    if (SUCCEEDED(acc->get_accState(self, &v)) && v.vt == VT_I4)
-        t.state = v.lVal;
+    if (SUCCEEDED(acc->get_accState(self, &v)) && v.vt == VT_I4) t.state = v.lVal;
     acc->Release();
     return t;
 }
@@ -81,7 +79,8 @@ std::map<std::wstring, std::vector<HWND>> childrenByClass(HWND top) {
 // Whether this system's accessible objects carry the annotations the window sets (Windows does; Wine
 // 8 gives the standard objects' own roles and no descriptions).
 bool annotationsHonoured() {
-    HWND probe = CreateWindowExW(0, L"STATIC", L"probe", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    HWND probe =
+        CreateWindowExW(0, L"STATIC", L"probe", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     Annotations a;
     a.setDescription(probe, L"described");
     const bool honoured = told(probe).description == L"described";
@@ -111,12 +110,10 @@ protected:
         std::vector<HWND> out;
         const auto byClass = childrenByClass(form->hwnd());
         const auto it = byClass.find(L"TSpeedButton");
-        if (it == byClass.end())
-            return out;
+        if (it == byClass.end()) return out;
         for (int i = 0; i < HintButtonCount; ++i)
             for (HWND b : it->second)
-                if (told(b).name == widen(nameOf(i)))
-                    out.push_back(b);
+                if (told(b).name == widen(nameOf(i))) out.push_back(b);
         return out;
     }
 

@@ -3,9 +3,10 @@
 #include "core/game/Random.h"
 #include "windows/store/RegistryStore.h"
 
+#include <windows.h>
+// after windows.h, whose types they use
 #include <commctrl.h>
 #include <objbase.h>
-#include <windows.h>
 
 #include <cstdlib>
 #include <cwchar>

@@ -8,6 +8,9 @@
 #
 # BUILD_DIR is the Windows build folder after `package-windows` (parzella.exe, Parzella-*-setup.exe,
 # Parzella-*-windows-x64.zip). Runs in a Wine prefix and HOME of its own, with a wineserver of its own.
+# With PARZELLA_TEST_DISPLAY naming an X display that has a window manager (Xvfb and openbox), it
+# also uninstalls as a player does, through the pages, answering the question about the settings
+# with Yes (xdotool).
 set -u
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 exe=$build/parzella.exe
@@ -36,7 +39,9 @@ done
 work=$(mktemp -d /tmp/parzella-installer-test.XXXXXX)
 export WINEPREFIX=$work/prefix HOME=$work/home WINEDEBUG=-all
 export WINEDLLOVERRIDES='winemenubuilder.exe=d;winealsa.drv,winepulse.drv=d;mshtml=d'
-unset DISPLAY WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY
+# Wine's desktop takes its display from the first program of the prefix: all or none run on it.
+if [ -n "${PARZELLA_TEST_DISPLAY:-}" ]; then export DISPLAY=$PARZELLA_TEST_DISPLAY; else unset DISPLAY; fi
 mkdir -p "$HOME"
 cleanup() {
     wineserver -k >/dev/null 2>&1
@@ -108,6 +113,44 @@ check "the game is gone" not test -e "$dir"
 check "Apps & features no longer lists it" not key_exists "$uninstall_key"
 check "the settings and best scores are gone" not key_exists 'HKCU\Software\Zerebrix\Parzella'
 check "and the maker's empty key" not key_exists 'HKCU\Software\Zerebrix'
+
+if [ -n "${PARZELLA_TEST_DISPLAY:-}" ]; then
+    echo "# uninstall through the pages on $PARZELLA_TEST_DISPLAY, answering Yes"
+    # The window named NAME that appears after the ones in KNOWN, within ten seconds.
+    new_window() {
+        local known=$1 id
+        for _ in $(seq 100); do
+            for id in $(xdotool search --name 'Parzella Uninstall' 2>/dev/null); do
+                case " $known " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+            done
+            sleep 0.1
+        done
+        return 1
+    }
+    # A window takes keys once it is shown and active; Wine maps it a moment after it exists.
+    press() {
+        sleep 0.5
+        xdotool windowactivate --sync "$1" key --clearmodifiers "$2" 2>/dev/null
+    }
+    install
+    wine reg add "$settings_key" /v player0 /t REG_SZ /d "15,Anna" /f >/dev/null 2>&1
+    cp "$dir/uninstall.exe" "$work/un.exe"
+    wine "$work/un.exe" "_?=$win_dir" &
+    uninstaller=$!
+    pages=$(new_window "")
+    check "the uninstaller shows its pages" test -n "$pages"
+    [ -n "$pages" ] && press "$pages" Return # the Uninstall button
+    question=$(new_window "$pages")
+    check "it asks about the settings and best scores" test -n "$question"
+    [ -n "$question" ] && press "$question" y
+    sleep 1
+    [ -n "$pages" ] && press "$pages" Return # Close
+    for _ in $(seq 100); do kill -0 $uninstaller 2>/dev/null || break; sleep 0.1; done
+    kill $uninstaller 2>/dev/null
+    wait $uninstaller 2>/dev/null
+    check "the game is gone" not test -e "$dir"
+    check "the settings and best scores are gone after Yes" not key_exists 'HKCU\Software\Zerebrix\Parzella'
+fi
 
 echo "# the portable zip"
 listing=$($python -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$zip")

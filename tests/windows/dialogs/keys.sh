@@ -81,8 +81,30 @@ click() {
   xdotool click 1
 }
 
+# The dialog dragged away, another program activated and the dialog again: it is back in its place.
+back_in_place() {
+  local d before after other
+  d=$(xdotool getactivewindow)
+  before=$(xwininfo -id "$d" | grep Absolute)
+  xdotool windowmove "$d" 600 500
+  sleep 0.5
+  xmessage -geometry +700+100 "another program" >/dev/null 2>&1 &
+  other=$!
+  sleep 1
+  xdotool windowactivate "$d"
+  sleep 1
+  after=$(xwininfo -id "$d" | grep Absolute)
+  kill "$other" 2>/dev/null || true
+  wait "$other" 2>/dev/null || true
+  if [ "$before" != "$after" ]; then
+    echo "FAIL: dragged to 600,500, the dialog stayed at $(echo $after)"
+    failures=$((failures + 1))
+  fi
+}
+
 case_ giveup-enter Parzella "giveup de" "xdotool key Return" "result 6 tongue 1"
 case_ giveup-escape Parzella "giveup de" "xdotool key Escape" "result 2 tongue 1"
+case_ giveup-back-in-place Parzella "giveup de" "back_in_place; xdotool key Escape" "result 2 tongue 1"
 case_ giveup-tab-enter Parzella "giveup de" "xdotool key Tab Return" "result 2 tongue 1"
 case_ endgame-round Parzella "endgame en" "xdotool key Tab Tab space" "result 6 tongue 0"
 case_ endgame-click-no Parzella "endgame en" "click 170 80" "result 2 tongue 0"

@@ -15,8 +15,9 @@
 #     (bench/latency/inputlag), the game beside floor_click.exe, which paints that region on a click;
 #   - the effects' length as the screen shows it (framewatch): every damage report in the field after
 #     a press on the board (the placing) and on the give-up button (the discard and the sweep),
-#     grouped into frames; the placing from its first frame to the reveal's first frame, the sweep
-#     from its first frame to its last plus the last frame's wait, which no pixel shows;
+#     grouped into frames; the placing from the press to the reveal's first frame, the discard and
+#     sweep from the press to the sweep's last frame plus that frame's wait, which no pixel shows;
+#     and how many of the frames drawn reached the screen;
 #   - the exe's size.
 # A missed goal is reported, never an error: the status is 1 only when something could not be
 # measured at all.
@@ -324,27 +325,31 @@ effects() {
     for i in $(seq 1 "$rounds"); do placing_round "$dir" || return 1; done
     echo "== the sweep: $RUNS games given up"
     for i in $(seq 1 "$RUNS"); do sweep_round "$dir" || return 1; done
+    # Timed from the press: a frame the screen shows late makes the effect end late for the player,
+    # while its first visible frame may itself be late, so the span between frames alone would flatter.
     local whole span seen first m r
-    whole=$(awk '$4 != "nan" {print $4 - $1}' "$dir/place"); span=$(awk '{print $2 - $1}' "$dir/place")
+    whole=$(awk '$4 != "nan" {print $4}' "$dir/place"); span=$(awk '{print $2 - $1}' "$dir/place")
     seen=$(awk '{print $3}' "$dir/place"); first=$(awk '{print $1}' "$dir/place")
     m=$(median <<<"$whole"); r=$(ratio "$m" 100)
-    row "Windows placing, whole effect: first frame to the reveal's first frame" "$(fmt "$m" 1) ms" \
-        "$(minmax <<<"$whole") ms ($(grep -c '' <<<"$whole") placings with the reveal apart, of $(grep -c '' "$dir/place"))" \
+    row "Windows placing, whole effect: press on the board to the reveal's first frame" "$(fmt "$m" 1) ms" \
+        "$(minmax <<<"$whole") ms ($(grep -c '' <<<"$whole") of $(grep -c '' "$dir/place") placings with the reveal seen apart)" \
         "100 ms (nominal)" "$r" "≤ 1.05: $(verdict "$r" 1.05)"
+    row "(reference) Windows press on the board to the placing's first frame" "$(fmt "$(median <<<"$first")" 1) ms" \
+        "$(minmax <<<"$first") ms" "—" "—" "—"
     m=$(median <<<"$span"); r=$(ratio "$m" 90)
     row "(reference) Windows placing, first to last frame seen" "$(fmt "$m" 1) ms" "$(minmax <<<"$span") ms" \
         "90 ms (nominal: 9 waits of 10 ms)" "$r" "—"
     row "Windows placing, frames seen on the screen" "$(median <<<"$seen")" "$(minmax <<<"$seen")" "10 (drawn)" \
         "$(ratio "$(median <<<"$seen")" 10)" "all 10: $(awk -v s="$(sort -g <<<"$seen" | head -n 1)" 'BEGIN {print s == 10 ? "met" : "MISSED"}')"
-    row "(reference) Windows press on the board to the placing's first frame" "$(fmt "$(median <<<"$first")" 1) ms" \
-        "$(minmax <<<"$first") ms" "—" "—" "—"
-    whole=$(awk '$4 != "nan" {print $4}' "$dir/place")
-    row "(reference) Windows press on the board to the reveal's first frame" "$(fmt "$(median <<<"$whole")" 1) ms" \
-        "$(minmax <<<"$whole") ms" "100 ms (nominal)" "$(ratio "$(median <<<"$whole")" 100)" "—"
-    span=$(awk '{print $2 - $1 + 50}' "$dir/sweep"); seen=$(awk '{print $3}' "$dir/sweep")
+    whole=$(awk '{print $2 + 50}' "$dir/sweep"); span=$(awk '{print $2 - $1 + 50}' "$dir/sweep")
+    seen=$(awk '{print $3}' "$dir/sweep")
+    m=$(median <<<"$whole"); r=$(ratio "$m" 1800)
+    row "Windows discard and sweep: press on give-up to the sweep's last frame + its 50 ms wait" "$(fmt "$m" 1) ms" \
+        "$(minmax <<<"$whole") ms ($(grep -c '' "$dir/sweep") sweeps)" "1800 ms (nominal: 100 discard + 1700 sweep)" "$r" \
+        "≤ 1.05: $(verdict "$r" 1.05)"
     m=$(median <<<"$span"); r=$(ratio "$m" 1700)
-    row "Windows sweep, whole effect: first frame to last + its 50 ms wait" "$(fmt "$m" 1) ms" \
-        "$(minmax <<<"$span") ms ($(grep -c '' "$dir/sweep") sweeps)" "1700 ms (nominal)" "$r" "≤ 1.05: $(verdict "$r" 1.05)"
+    row "(reference) Windows sweep, first frame to last + its 50 ms wait" "$(fmt "$m" 1) ms" "$(minmax <<<"$span") ms" \
+        "1700 ms (nominal)" "$r" "—"
     row "Windows sweep, frames seen on the screen" "$(median <<<"$seen")" "$(minmax <<<"$seen")" "30 (drawn)" \
         "$(ratio "$(median <<<"$seen")" 30)" "all 30: $(awk -v s="$(sort -g <<<"$seen" | head -n 1)" 'BEGIN {print s == 30 ? "met" : "MISSED"}')"
 }

@@ -24,7 +24,8 @@
 #
 # Wine runs in a prefix of the bench's own, made afresh and settled (wineboot --init, wineserver -w)
 # before anything is timed, with one persistent wineserver for the run, WINEDEBUG=-all, no menu
-# entries written and no sound drivers (the cues are not part of these figures). A hidden program of
+# entries written, and the cues played into a private PulseAudio server's null sink (SOUND=0: no
+# sound device at all, both of Wine's drivers off). A hidden program of
 # ours (desktop_keeper.exe) holds Wine's desktop for the whole run, as a Windows session has one.
 #
 # Environment: RUNS (default 10), CLICK_WARM (inputs after the first in each click round, default 10),
@@ -99,19 +100,35 @@ build_if_stale "$FRAMES" "$HERE/framewatch.cpp" c++ -std=c++20 -O2 -Wall -Wextra
 LOG=$OUT/programs.log
 : >"$LOG"
 SERVER_PID=
+PULSE_DIR=
 # shellcheck disable=SC2317 # run by the trap
 bench_cleanup() {
     # Our programs first (through the server, which ends every process of the prefix), then the display.
     [ -n "$SERVER_PID" ] && WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null
     [ -n "$SERVER_PID" ] && wait "$SERVER_PID" 2>/dev/null
+    [ -n "$PULSE_DIR" ] && bash "$ROOT/tests/sound/pulse_null_sink.sh" stop "$PULSE_DIR"
     e2e_cleanup
 }
 trap bench_cleanup EXIT
 
 export WINEPREFIX=$OUT/prefix WINEDEBUG=-all WINEARCH=win64
-export WINEDLLOVERRIDES='winemenubuilder.exe=d;winealsa.drv,winepulse.drv=d'
 export HOME=$OUT/home
 mkdir -p "$HOME"
+if [ "${SOUND:-1}" = 1 ]; then
+    # A player has a sound device: the cues go through Wine's PulseAudio driver into the private
+    # server's null sink, as the desktop's bench plays them (ALSA off, so Wine takes PulseAudio).
+    PULSE_DIR=$OUT/pulse
+    rm -rf "$PULSE_DIR"
+    mkdir -p "$PULSE_DIR"
+    if env_lines=$(bash "$ROOT/tests/sound/pulse_null_sink.sh" start "$PULSE_DIR" $$); then
+        while IFS= read -r line; do export "${line?}"; done <<<"$env_lines"
+        export WINEDLLOVERRIDES='winemenubuilder.exe=d;winealsa.drv=d'
+    else
+        echo "no private PulseAudio server: the game runs without a sound device" >&2
+        PULSE_DIR=
+    fi
+fi
+[ -n "$PULSE_DIR" ] || export WINEDLLOVERRIDES='winemenubuilder.exe=d;winealsa.drv,winepulse.drv=d'
 e2e_start_display
 if [ -z "${KEEP_PREFIX:-}" ] || [ ! -d "$WINEPREFIX" ]; then
     echo "== a fresh Wine prefix in $WINEPREFIX"

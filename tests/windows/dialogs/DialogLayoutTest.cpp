@@ -138,6 +138,25 @@ TEST(DialogLayoutTest, PicturesTakeTheirTwinOnlyWhereItFitsWhole) {
         EXPECT_EQ(iconSize({0, 0, c.side, c.side}), c.icon) << c.side;
 }
 
+TEST(DialogLayoutTest, OnlyWebAndMailAddressesAreHandedToTheShell) {
+    const struct {
+        const char* address;
+        bool open;
+    } cases[] = {
+        {"https://parzella.example.org/", true},
+        {"HTTP://parzella.example.org/", true},
+        {"mailto:parzella@example.org", true},
+        {"mailto:", false},                        // nothing after the scheme
+        {"calc.exe", false},                       // a program
+        {"C:\\Windows\\System32\\cmd.exe", false}, // a program by its path
+        {"file:///C:/Windows/notepad.exe", false}, // a file
+        {"https://a.example/\n\"calc.exe", false}, // a control character in it
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(openableAddress(c.address), c.open) << c.address;
+}
+
 double luminance(std::uint32_t c) {
     const auto lin = [](std::uint32_t v) {
         const double x = v / 255.0;

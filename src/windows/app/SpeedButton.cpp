@@ -123,15 +123,15 @@ void SpeedButton::paint(HDC dc) {
     if (kind_ == Kind::Raised) {
         DrawFrameControl(mem, &rc, DFC_BUTTON, DFCS_BUTTONPUSH | (in ? DFCS_PUSHED : 0));
     } else {
-        if (down_ && !hot_ && !pressed_) {
-            // A switch that is on shows a lighter face, as a pressed key.
-            const COLORREF face = GetSysColor(COLOR_BTNFACE), light = GetSysColor(COLOR_3DHILIGHT);
-            HBRUSH lighter = CreateSolidBrush(RGB((GetRValue(face) + GetRValue(light)) / 2,
-                                                  (GetGValue(face) + GetGValue(light)) / 2,
-                                                  (GetBValue(face) + GetBValue(light)) / 2));
+        if (down_ && !pressed_) {
+            // A switch that is on shows a shaded face, as a key held down.
+            const COLORREF face = GetSysColor(COLOR_BTNFACE), shadow = GetSysColor(COLOR_BTNSHADOW);
+            HBRUSH shaded = CreateSolidBrush(RGB((3 * GetRValue(face) + GetRValue(shadow)) / 4,
+                                                 (3 * GetGValue(face) + GetGValue(shadow)) / 4,
+                                                 (3 * GetBValue(face) + GetBValue(shadow)) / 4));
             RECT inner{1, 1, w - 1, h - 1};
-            FillRect(mem, &inner, lighter);
-            DeleteObject(lighter);
+            FillRect(mem, &inner, shaded);
+            DeleteObject(shaded);
         }
         if (in)
             DrawEdge(mem, &rc, BDR_SUNKENOUTER, BF_RECT);

@@ -180,28 +180,44 @@ void registerClasses(HINSTANCE instance) {
     RegisterClassExW(&wc);
 }
 
-// Gives a control a name for assistive technology where its window text is no name (a memo's text is
-// its content): the system's annotation of the control's MSAA name, which UI Automation reads too.
-void annotateName(HWND control, const std::wstring& name) {
+// The system's annotations of a control for assistive technology (MSAA, which UI Automation reads
+// too): a name where the window text is none (a memo's text is its content), a role where the class
+// tells none (the link labels).
+IAccPropServices* accessibility() {
     // Spelled out here, so that no import library has to carry them.
     static const GUID ClsidAccPropServices = {
         0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
     static const GUID IidAccPropServices = {
         0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
-    static const GUID PropIdAccName = {
-        0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
     static IAccPropServices* services = [] {
         // Kept for the thread's life, as the annotations are.
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
         void* made = nullptr;
         if (FAILED(CoCreateInstance(ClsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, IidAccPropServices,
                                     &made)))
             return static_cast<IAccPropServices*>(nullptr);
         return static_cast<IAccPropServices*>(made);
     }();
-    if (services && control)
+    return services;
+}
+
+void annotateName(HWND control, const std::wstring& name) {
+    static const GUID PropIdAccName = {
+        0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
+    if (IAccPropServices* services = accessibility(); services && control)
         services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PropIdAccName,
                                  name.c_str());
+}
+
+void annotateLinkRole(HWND control) {
+    static const GUID PropIdAccRole = {
+        0xcb905ff2, 0x7bd1, 0x4c05, {0xb3, 0xc8, 0xe6, 0xc2, 0x41, 0x36, 0x4d, 0x70}};
+    VARIANT role;
+    VariantInit(&role);
+    role.vt = VT_I4;
+    role.lVal = ROLE_SYSTEM_LINK;
+    if (IAccPropServices* services = accessibility(); services && control)
+        services->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PropIdAccRole, role);
 }
 
 bool isLanguageText(const Piece& p) {
@@ -310,6 +326,7 @@ void DialogWindow::create() {
         c.hwnd = CreateWindowExW(ex, cls, text.c_str(), style, 0, 0, 10, 10, hwnd_, id, instance_, nullptr);
         if (p.part == Part::Memo || p.part == Part::NameBox)
             SetWindowSubclass(c.hwnd, &DialogWindow::keysProc, 1, 0);
+        if (p.part == Part::Link) annotateLinkRole(c.hwnd);
         if (p.part == Part::NameBox)
             SendMessageW(c.hwnd, EM_LIMITTEXT, static_cast<WPARAM>(HighscoreList::MaxNameLength), 0);
     }

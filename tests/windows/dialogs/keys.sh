@@ -81,8 +81,49 @@ click() {
   xdotool click 1
 }
 
+# The dialog dragged away, another program activated and the dialog again: it is back in its place.
+back_in_place() {
+  local d before after other
+  d=$(xdotool getactivewindow)
+  before=$(xwininfo -id "$d" | grep Absolute)
+  xdotool windowmove "$d" 600 500
+  sleep 0.5
+  xmessage -geometry +700+100 "another program" >/dev/null 2>&1 &
+  other=$!
+  sleep 1
+  xdotool windowactivate "$d"
+  sleep 1
+  after=$(xwininfo -id "$d" | grep Absolute)
+  kill "$other" 2>/dev/null || true
+  wait "$other" 2>/dev/null || true
+  if [ "$before" != "$after" ]; then
+    echo "FAIL: dragged to 600,500, the dialog stayed at $(echo $after)"
+    failures=$((failures + 1))
+  fi
+}
+
+# The rules open centred on the screen, and the next time where the player left them.
+rules_stay() {
+  local d before after
+  d=$(xdotool getactivewindow)
+  before=$(xwininfo -id "$d" | grep Absolute | tr -s ' \n' ' ')
+  xdotool windowmove "$d" 40 30
+  sleep 0.5
+  after=$(xwininfo -id "$d" | grep Absolute | tr -s ' \n' ' ')
+  xdotool key Return
+  sleep 1.5
+  d=$(xdotool getactivewindow)
+  again=$(xwininfo -id "$d" | grep Absolute | tr -s ' \n' ' ')
+  if [ "$after" != "$again" ] || [ "$before" = "$again" ]; then
+    echo "FAIL: first at$before, left at$after, opened again at$again"
+    failures=$((failures + 1))
+  fi
+  xdotool key Return
+}
+
 case_ giveup-enter Parzella "giveup de" "xdotool key Return" "result 6 tongue 1"
 case_ giveup-escape Parzella "giveup de" "xdotool key Escape" "result 2 tongue 1"
+case_ giveup-back-in-place Parzella "giveup de" "back_in_place; xdotool key Escape" "result 2 tongue 1"
 case_ giveup-tab-enter Parzella "giveup de" "xdotool key Tab Return" "result 2 tongue 1"
 case_ endgame-round Parzella "endgame en" "xdotool key Tab Tab space" "result 6 tongue 0"
 case_ endgame-click-no Parzella "endgame en" "click 170 80" "result 2 tongue 0"
@@ -93,6 +134,7 @@ case_ tongue-tab-german "Parzella V2.4" "tongue en" "xdotool key Tab space" "res
 case_ tongue-click-german "Parzella V2.4" "tongue en" "click 190 60" "result -1 tongue 1"
 case_ tongue-close-box "Parzella V2.4" "tongue de" "xdotool key alt+F4" "result -1 tongue 1"
 case_ rules-enter-in-text Parzella "rules en" "xdotool key Escape; still Parzella; xdotool key Tab; xdotool type x; xdotool key Return" "result -1 tongue 0"
+case_ rules-open-where-left Parzella "rules-twice de" "rules_stay" "result -1 tongue 1"
 case_ info-escape-ignored "Tamorin - Freeware-Info" "info de" "xdotool key Escape; still 'Tamorin - Freeware-Info'; xdotool key Return" "result -1 tongue 1"
 case_ scores-typed-name "Parzella - Bestenliste" "scores de 0 150" "xdotool type 'Zoë'; xdotool key Return" "common/player0=150,Zoë"
 case_ scores-close-box-keeps "Parzella - Highscore" "scores en 0 150" "xdotool type 'Zoë'; xdotool key alt+F4" "common/player0=150,Zoë"

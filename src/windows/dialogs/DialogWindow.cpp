@@ -240,10 +240,7 @@ DialogWindow::DialogWindow(HINSTANCE instance, HWND owner, DialogKind kind)
 }
 
 DialogWindow::~DialogWindow() {
-    if (hwnd_) {
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
-    }
+    if (hwnd_) DestroyWindow(hwnd_);
     freePictures();
     freeFonts();
     if (tint_) DeleteObject(tint_);
@@ -795,6 +792,14 @@ LRESULT DialogWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
         SetWindowPos(hwnd_, nullptr, to->left, to->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_NCDESTROY:
+        // Windows destroys owned windows with their owner: this one may go before its object does.
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        for (Control& c : controls_)
+            c.hwnd = nullptr;
+        running_ = false;
+        hwnd_ = nullptr;
+        return 0;
     case WM_CLOSE:
         // The close box gives mrCancel.
         if (running_) end(mrCancel);

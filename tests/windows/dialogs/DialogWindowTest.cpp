@@ -101,6 +101,49 @@ TEST_F(DialogWindowTest, TheClientAreaAndEveryControlGrowWithTheDpi) {
     }
 }
 
+// The room a control's text takes in the control's own font: one line, or wrapped at its width.
+SIZE textRoom(HWND control, bool wrap) {
+    wchar_t buf[512] = {};
+    const int n = GetWindowTextW(control, buf, 512);
+    RECT r;
+    GetClientRect(control, &r);
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT need{0, 0, wrap ? r.right : 0, 0};
+    DrawTextW(dc, buf, n, &need, DT_CALCRECT | DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return {need.right - need.left, need.bottom - need.top};
+}
+
+TEST_F(DialogWindowTest, EveryTextFitsItsControlInBothLanguagesAtEachDpi) {
+    for (const unsigned dpi : {96u, 120u, 144u, 192u}) {
+        for (const bool german : {true, false}) {
+            Tongue = german ? 1 : 0;
+            for (int k = 0; k <= static_cast<int>(DialogKind::Highscore); ++k) {
+                const auto kind = static_cast<DialogKind>(k);
+                DialogWindow w(instance, nullptr, kind);
+                w.setDpi(dpi);
+                w.prepare();
+                for (const Piece& p : dialogLayout(kind, german).pieces) {
+                    HWND h = w.control(p.id);
+                    if (!h || p.part == Part::Memo || p.part == Part::NameBox) continue;
+                    const draw::Rect box = placeOf(h);
+                    const bool wrap = p.part == Part::Label && (p.looks & (look::WordWrap | look::Centre));
+                    const SIZE need = textRoom(h, wrap);
+                    int room = box.w;
+                    // A button's glyph, the gap beside it and its frame; a check box's box and gap.
+                    if (p.part == Part::Button) room -= scaled(16 + 4 + 6, dpi);
+                    if (p.part == Part::CheckBox) room -= scaled(13 + 4, dpi);
+                    const char* lang = german ? "German" : "English";
+                    EXPECT_LE(need.cx, room) << p.name << " of " << k << " in " << lang << " at " << dpi;
+                    EXPECT_LE(need.cy, box.h) << p.name << " of " << k << " in " << lang << " at " << dpi;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(DialogWindowTest, ALabelSizedToItsTextKeepsItsCornerAndTakesEachLanguagesWidth) {
     DialogWindow w(instance, nullptr, DialogKind::GameOver);
     w.prepare();

@@ -3,8 +3,11 @@
 // test stage runs one); without one Windows makes no window and they are skipped.
 #include "windows/dialogs/DialogWindow.h"
 #include "DialogTexts.h"
+#include "core/game/GameModel.h"
 #include "core/game/Tongue.h"
+#include "core/records/IniStore.h"
 #include "windows/WideText.h"
+#include "windows/dialogs/Dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +183,28 @@ TEST_F(DialogWindowTest, TheBestScoresNameBoxLiesOverTheRowItNamesAtEachDpi) {
     EXPECT_TRUE(shows(w.control(ids::NameBox)));
     // In front of the row's label, so it is what the player sees and types into.
     EXPECT_EQ(GetTopWindow(w.hwnd()), w.control(ids::NameBox));
+}
+
+// The clock stops only while one of the game's own windows over the main window has the focus (the
+// error box among them), not for the main window itself nor for another program's window.
+TEST_F(DialogWindowTest, OwnDialogsAreTheWindowsOverTheMainWindow) {
+    HWND main = CreateWindowExW(0, L"STATIC", L"main", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr, nullptr,
+                                instance, nullptr);
+    HWND box =
+        CreateWindowExW(0, L"STATIC", L"box", WS_POPUP, 0, 0, 50, 50, main, nullptr, instance, nullptr);
+    HWND inBox = CreateWindowExW(0, L"STATIC", L"in", WS_CHILD, 0, 0, 5, 5, box, nullptr, instance, nullptr);
+    HWND stranger =
+        CreateWindowExW(0, L"STATIC", L"other", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, instance, nullptr);
+    GameModel model{};
+    MemoryIniStore ini;
+    Dialogs dialogs(instance, main, model, ini);
+    EXPECT_TRUE(dialogs.isOwnDialog(box));
+    EXPECT_TRUE(dialogs.isOwnDialog(inBox));
+    EXPECT_FALSE(dialogs.isOwnDialog(main));
+    EXPECT_FALSE(dialogs.isOwnDialog(stranger));
+    EXPECT_FALSE(dialogs.isOwnDialog(nullptr));
+    DestroyWindow(stranger);
+    DestroyWindow(main);
 }
 
 } // namespace

@@ -15,15 +15,18 @@
 #     (bench/latency/inputlag), the game beside floor_click.exe, which paints that region on a click;
 #   - the effects' length as the screen shows it (framewatch): every damage report in the field after
 #     a press on the board (the placing) and on the give-up button (the discard and the sweep),
-#     grouped into frames; the placing from its first frame to the reveal's first frame, the sweep
-#     from its first frame to its last plus the last frame's wait, which no pixel shows;
+#     grouped into frames; the placing from the press to the reveal's first frame, the discard and
+#     sweep from the press to the sweep's last frame plus that frame's wait, which no pixel shows;
+#     and how many of the frames drawn reached the screen;
 #   - the exe's size.
 # A missed goal is reported, never an error: the status is 1 only when something could not be
 # measured at all.
 #
 # Wine runs in a prefix of the bench's own, made afresh and settled (wineboot --init, wineserver -w)
 # before anything is timed, with one persistent wineserver for the run, WINEDEBUG=-all, no menu
-# entries written and no sound drivers (the cues are not part of these figures).
+# entries written, and the cues played into a private PulseAudio server's null sink (SOUND=0: no
+# sound device at all, both of Wine's drivers off). A hidden program of
+# ours (desktop_keeper.exe) holds Wine's desktop for the whole run, as a Windows session has one.
 #
 # Environment: RUNS (default 10), CLICK_WARM (inputs after the first in each click round, default 10),
 # WINE (default /usr/lib/wine/wine64: the loader itself, as Debian's wrapper script adds a shell's
@@ -68,7 +71,7 @@ build_if_stale() {
     "$@" || { echo "could not build $out" >&2; return 1; }
 }
 WINFLAGS=(-std=c++20 -O2 -Wall -Wextra -municode -mwindows -static -s)
-for f in floor_empty floor_click effect_probe; do
+for f in floor_empty floor_click effect_probe desktop_keeper; do
     build_if_stale "$OUT/$f.exe" "$HERE/$f.cpp" "$MINGW" "${WINFLAGS[@]}" "$HERE/$f.cpp" -o "$OUT/$f.exe" -lwinmm ||
         exit 2
 done
@@ -97,19 +100,35 @@ build_if_stale "$FRAMES" "$HERE/framewatch.cpp" c++ -std=c++20 -O2 -Wall -Wextra
 LOG=$OUT/programs.log
 : >"$LOG"
 SERVER_PID=
+PULSE_DIR=
 # shellcheck disable=SC2317 # run by the trap
 bench_cleanup() {
     # Our programs first (through the server, which ends every process of the prefix), then the display.
     [ -n "$SERVER_PID" ] && WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null
     [ -n "$SERVER_PID" ] && wait "$SERVER_PID" 2>/dev/null
+    [ -n "$PULSE_DIR" ] && bash "$ROOT/tests/sound/pulse_null_sink.sh" stop "$PULSE_DIR"
     e2e_cleanup
 }
 trap bench_cleanup EXIT
 
 export WINEPREFIX=$OUT/prefix WINEDEBUG=-all WINEARCH=win64
-export WINEDLLOVERRIDES='winemenubuilder.exe=d;winealsa.drv,winepulse.drv=d'
 export HOME=$OUT/home
 mkdir -p "$HOME"
+if [ "${SOUND:-1}" = 1 ]; then
+    # A player has a sound device: the cues go through Wine's PulseAudio driver into the private
+    # server's null sink, as the desktop's bench plays them (ALSA off, so Wine takes PulseAudio).
+    PULSE_DIR=$OUT/pulse
+    rm -rf "$PULSE_DIR"
+    mkdir -p "$PULSE_DIR"
+    if env_lines=$(bash "$ROOT/tests/sound/pulse_null_sink.sh" start "$PULSE_DIR" $$); then
+        while IFS= read -r line; do export "${line?}"; done <<<"$env_lines"
+        export WINEDLLOVERRIDES='winemenubuilder.exe=d;winealsa.drv=d'
+    else
+        echo "no private PulseAudio server: the game runs without a sound device" >&2
+        PULSE_DIR=
+    fi
+fi
+[ -n "$PULSE_DIR" ] || export WINEDLLOVERRIDES='winemenubuilder.exe=d;winealsa.drv,winepulse.drv=d'
 e2e_start_display
 if [ -z "${KEEP_PREFIX:-}" ] || [ ! -d "$WINEPREFIX" ]; then
     echo "== a fresh Wine prefix in $WINEPREFIX"
@@ -124,6 +143,11 @@ fi
 wineserver -f -p >>"$LOG" 2>&1 &
 SERVER_PID=$!
 sleep 0.3
+# The desktop stays up all the run, as on Windows: without a program holding it, Wine closes it a
+# second after the last window goes, and the next program to start pays for a new one.
+"$WINE" "$OUT/desktop_keeper.exe" >>"$LOG" 2>&1 &
+E2E_PIDS+=($!)
+sleep 1
 
 ROWS=()
 status=0
@@ -272,7 +296,7 @@ PREVIEW=440,71,60,60
 BOARD=20,71,400,300
 
 placing_round() { # dir: places five pieces in one game, far enough apart to fit on an empty board
-    local dir=$1 spot c r target log pf t1 tn n rv
+    local dir=$1 spot c r target log t1 tn n rv
     start_game || { win_stop; return 1; }
     sleep 1
     for spot in "4 4" "16 4" "10 8" "4 12" "16 12"; do
@@ -280,16 +304,18 @@ placing_round() { # dir: places five pieces in one game, far enough apart to fit
         target=$((20 * (c - 1))),$((20 * r + 31)),60,60
         log=$(mktemp "$dir/place.XXXXXX")
         "$FRAMES" "$WIN_ID" "button:$((20 * c + 10)),$((20 * r + 61))" 0.8 >"$log" || { win_stop; return 1; }
-        pf=$(frames "$target" 3 <"$log")
-        n=$(grep -c '' <<<"$pf")
-        [ -n "$pf" ] || { echo "no placing at ($c,$r): nothing changed on its cells (see $log)" >&2; win_stop; return 1; }
-        t1=$(head -n 1 <<<"$pf"); tn=$(tail -n 1 <<<"$pf")
-        # the reveal's first frame: the first report after the placing's last that meets the preview
-        # and nothing left of it (the placing's own reports reach over the board)
-        rv=$(awk -v after="$tn" '$1 > after && $2 >= 440' "$log" | frames "$PREVIEW" 3 | head -n 1)
-        echo "$t1 $tn $n ${rv:-nan}" >>"$dir/place"
+        # The placing's frames meet its cells; the reveal's first frame is the first report after them
+        # that meets the preview and not the cells. What comes after the reveal is not the placing's.
+        read -r n t1 tn rv < <(awk -v t="$target" -v p="$PREVIEW" -v gap=3 '
+            function meets(r) { split(r, q, ","); return $2 < q[1] + q[3] && q[1] < $2 + $4 && $3 < q[2] + q[4] && q[2] < $3 + $5 }
+            rv != "" { next }
+            meets(t) { if (n == 0 || $1 - last >= gap) { n++; if (n == 1) first = $1; lastframe = $1 } last = $1; next }
+            n > 0 && meets(p) { rv = $1 }
+            END { print n + 0, (n ? first : "nan"), (n ? lastframe : "nan"), (rv == "" ? "nan" : rv) }' "$log")
+        [ "$n" -gt 0 ] || { echo "no placing at ($c,$r): nothing changed on its cells (see $log)" >&2; win_stop; return 1; }
+        echo "$t1 $tn $n $rv" >>"$dir/place"
         printf '    placing at (%2d,%2d): %2d frames, first at %6.1f ms, last at %6.1f ms, reveal at %s ms\n' \
-            "$c" "$r" "$n" "$t1" "$tn" "${rv:-none}"
+            "$c" "$r" "$n" "$t1" "$tn" "$rv"
     done
     win_stop
 }
@@ -316,26 +342,31 @@ effects() {
     for i in $(seq 1 "$rounds"); do placing_round "$dir" || return 1; done
     echo "== the sweep: $RUNS games given up"
     for i in $(seq 1 "$RUNS"); do sweep_round "$dir" || return 1; done
+    # Timed from the press: a frame the screen shows late makes the effect end late for the player,
+    # while its first visible frame may itself be late, so the span between frames alone would flatter.
     local whole span seen first m r
-    whole=$(awk '$4 != "nan" {print $4 - $1}' "$dir/place"); span=$(awk '{print $2 - $1}' "$dir/place")
+    whole=$(awk '$4 != "nan" {print $4}' "$dir/place"); span=$(awk '{print $2 - $1}' "$dir/place")
     seen=$(awk '{print $3}' "$dir/place"); first=$(awk '{print $1}' "$dir/place")
     m=$(median <<<"$whole"); r=$(ratio "$m" 100)
-    row "Windows placing, whole effect: first frame to the reveal's first frame" "$(fmt "$m" 1) ms" \
-        "$(minmax <<<"$whole") ms ($(grep -c '' "$dir/place") placings)" "100 ms (nominal)" "$r" "≤ 1.05: $(verdict "$r" 1.05)"
+    row "Windows placing, whole effect: press on the board to the reveal's first frame" "$(fmt "$m" 1) ms" \
+        "$(minmax <<<"$whole") ms ($(grep -c '' <<<"$whole") of $(grep -c '' "$dir/place") placings with the reveal seen apart)" \
+        "100 ms (nominal)" "$r" "≤ 1.05: $(verdict "$r" 1.05)"
+    row "(reference) Windows press on the board to the placing's first frame" "$(fmt "$(median <<<"$first")" 1) ms" \
+        "$(minmax <<<"$first") ms" "—" "—" "—"
     m=$(median <<<"$span"); r=$(ratio "$m" 90)
     row "(reference) Windows placing, first to last frame seen" "$(fmt "$m" 1) ms" "$(minmax <<<"$span") ms" \
         "90 ms (nominal: 9 waits of 10 ms)" "$r" "—"
     row "Windows placing, frames seen on the screen" "$(median <<<"$seen")" "$(minmax <<<"$seen")" "10 (drawn)" \
         "$(ratio "$(median <<<"$seen")" 10)" "all 10: $(awk -v s="$(sort -g <<<"$seen" | head -n 1)" 'BEGIN {print s == 10 ? "met" : "MISSED"}')"
-    row "(reference) Windows press on the board to the placing's first frame" "$(fmt "$(median <<<"$first")" 1) ms" \
-        "$(minmax <<<"$first") ms" "—" "—" "—"
-    whole=$(awk '$4 != "nan" {print $4}' "$dir/place")
-    row "(reference) Windows press on the board to the reveal's first frame" "$(fmt "$(median <<<"$whole")" 1) ms" \
-        "$(minmax <<<"$whole") ms" "100 ms (nominal)" "$(ratio "$(median <<<"$whole")" 100)" "—"
-    span=$(awk '{print $2 - $1 + 50}' "$dir/sweep"); seen=$(awk '{print $3}' "$dir/sweep")
+    whole=$(awk '{print $2 + 50}' "$dir/sweep"); span=$(awk '{print $2 - $1 + 50}' "$dir/sweep")
+    seen=$(awk '{print $3}' "$dir/sweep")
+    m=$(median <<<"$whole"); r=$(ratio "$m" 1800)
+    row "Windows discard and sweep: press on give-up to the sweep's last frame + its 50 ms wait" "$(fmt "$m" 1) ms" \
+        "$(minmax <<<"$whole") ms ($(grep -c '' "$dir/sweep") sweeps)" "1800 ms (nominal: 100 discard + 1700 sweep)" "$r" \
+        "≤ 1.05: $(verdict "$r" 1.05)"
     m=$(median <<<"$span"); r=$(ratio "$m" 1700)
-    row "Windows sweep, whole effect: first frame to last + its 50 ms wait" "$(fmt "$m" 1) ms" \
-        "$(minmax <<<"$span") ms ($(grep -c '' "$dir/sweep") sweeps)" "1700 ms (nominal)" "$r" "≤ 1.05: $(verdict "$r" 1.05)"
+    row "(reference) Windows sweep, first frame to last + its 50 ms wait" "$(fmt "$m" 1) ms" "$(minmax <<<"$span") ms" \
+        "1700 ms (nominal)" "$r" "—"
     row "Windows sweep, frames seen on the screen" "$(median <<<"$seen")" "$(minmax <<<"$seen")" "30 (drawn)" \
         "$(ratio "$(median <<<"$seen")" 30)" "all 30: $(awk -v s="$(sort -g <<<"$seen" | head -n 1)" 'BEGIN {print s == 30 ? "met" : "MISSED"}')"
 }

@@ -4,8 +4,8 @@ namespace parzella::win {
 
 void Panel::create(HINSTANCE instance, HWND parent, int x, int y, int w, int h) {
     registerClass(instance, ClassName, nullptr, GetSysColorBrush(COLOR_BTNFACE));
-    createWindow(instance, ClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, x, y, w,
-                 h, parent);
+    createWindow(instance, ClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, x, y,
+                 w, h, parent);
 }
 
 LRESULT Panel::handle(UINT msg, WPARAM wParam, LPARAM lParam) {

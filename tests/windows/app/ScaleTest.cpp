@@ -11,8 +11,8 @@ TEST(Scale, ScreensTakeTheNearestWholeScaleNeverBelowOne) {
     const struct {
         unsigned dpi;
         int scale;
-    } cases[] = {{0, 1}, {72, 1}, {96, 1}, {120, 1}, {143, 1}, {144, 2}, {168, 2}, {192, 2},
-                 {239, 2}, {240, 3}, {288, 3}, {384, 4}};
+    } cases[] = {{0, 1},   {72, 1},  {96, 1},  {120, 1}, {143, 1}, {144, 2},
+                 {168, 2}, {192, 2}, {239, 2}, {240, 3}, {288, 3}, {384, 4}};
     for (const auto& c : cases)
         EXPECT_EQ(layoutScale(c.dpi), c.scale) << c.dpi << " DPI";
 }

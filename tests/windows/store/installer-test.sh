@@ -8,9 +8,10 @@
 #
 # BUILD_DIR is the Windows build folder after `package-windows` (parzella.exe, Parzella-*-setup.exe,
 # Parzella-*-windows-x64.zip). Runs in a Wine prefix and HOME of its own, with a wineserver of its own.
-# With PARZELLA_TEST_DISPLAY naming an X display that has a window manager (Xvfb and openbox), it
-# also uninstalls as a player does, through the pages, answering the question about the settings
-# with Yes (xdotool).
+# On a display it also uninstalls as a player does, through the pages, answering the question about
+# the settings with Yes, and tries an install while the game runs (xdotool): on the X display
+# PARZELLA_TEST_DISPLAY names (it needs a window manager), or else on an Xvfb with openbox of its
+# own when both are there. PARZELLA_TEST_DISPLAY=none keeps to the silent runs.
 set -u
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 exe=$build/parzella.exe
@@ -40,14 +41,33 @@ work=$(mktemp -d /tmp/parzella-installer-test.XXXXXX)
 export WINEPREFIX=$work/prefix HOME=$work/home WINEDEBUG=-all
 export WINEDLLOVERRIDES='winemenubuilder.exe=d;winealsa.drv,winepulse.drv=d;mshtml=d'
 unset WAYLAND_DISPLAY
-# Wine's desktop takes its display from the first program of the prefix: all or none run on it.
-if [ -n "${PARZELLA_TEST_DISPLAY:-}" ]; then export DISPLAY=$PARZELLA_TEST_DISPLAY; else unset DISPLAY; fi
 mkdir -p "$HOME"
+xserver="" wm=""
 cleanup() {
     wineserver -k >/dev/null 2>&1
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
+    wait 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+if [ "${PARZELLA_TEST_DISPLAY:-}" = none ]; then
+    PARZELLA_TEST_DISPLAY=""
+elif [ -z "${PARZELLA_TEST_DISPLAY:-}" ] && command -v Xvfb >/dev/null && command -v openbox >/dev/null &&
+    command -v xdotool >/dev/null; then
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" </dev/null >/dev/null 2>&1 &
+    xserver=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    PARZELLA_TEST_DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+    DISPLAY=$PARZELLA_TEST_DISPLAY openbox </dev/null >/dev/null 2>&1 &
+    wm=$!
+fi
+# Wine's desktop takes its display from the first program of the prefix: all or none run on it.
+if [ -n "${PARZELLA_TEST_DISPLAY:-}" ]; then export DISPLAY=$PARZELLA_TEST_DISPLAY; else unset DISPLAY; fi
 
 # One server for every wine call below, its output away from the caller's pipes.
 setsid wineserver -f -p >/dev/null 2>&1 </dev/null &
@@ -150,6 +170,19 @@ if [ -n "${PARZELLA_TEST_DISPLAY:-}" ]; then
     wait $uninstaller 2>/dev/null
     check "the game is gone" not test -e "$dir"
     check "the settings and best scores are gone after Yes" not key_exists 'HKCU\Software\Zerebrix\Parzella'
+
+    echo "# a running game is not replaced under it"
+    wine "$exe" &
+    game=$!
+    for _ in $(seq 100); do
+        [ -n "$(xdotool search --class parzella.exe 2>/dev/null)" ] && break
+        sleep 0.1
+    done
+    check "the game runs" test -n "$(xdotool search --class parzella.exe 2>/dev/null)"
+    check "a silent install gives up while it runs" not install
+    check "and puts nothing in place" not test -e "$dir/parzella.exe"
+    kill $game 2>/dev/null
+    wait $game 2>/dev/null
 fi
 
 echo "# the portable zip"

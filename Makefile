@@ -97,10 +97,13 @@ windows: setup
 	cmake --build $(WIN_BUILD) -j $(JOBS) --target parzella
 	@stat -c '$(WIN_BUILD)/parzella.exe: %s bytes' $(WIN_BUILD)/parzella.exe
 
-# The core's suites and the front end's own tests under Wine, then the real exe on Xvfb.
+# The core's suites and the front end's own tests under Wine, then the real exe on Xvfb, its first
+# screen held against the desktop's first canvas, and the installer.
 test-windows: setup
-	$(WIN_CMAKE) -DPARZELLA_WERROR=ON $(CMAKE_FLAGS)
-	cmake --build $(WIN_BUILD) -j $(JOBS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPARZELLA_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target parzella_first_canvas
+	$(WIN_CMAKE) -DPARZELLA_WERROR=ON -DPARZELLA_DESKTOP_BUILD=$(abspath $(BUILD)) $(CMAKE_FLAGS)
+	cmake --build $(WIN_BUILD) -j $(JOBS) --target all package-windows
 	bash tests/windows/wine/stage.sh $(WIN_BUILD) ctest --test-dir $(WIN_BUILD) --output-on-failure -j $(JOBS)
 
 # The portable zip and the installer (packaging/windows/).

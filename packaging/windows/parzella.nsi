@@ -39,11 +39,10 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${PUBLISHER}"
   !define MUI_UNICON "${PARZELLA_ICON}"
 !endif
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\parzella.exe"
+; No welcome or finish page: their side pictures would not be the game's own art.
 
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -95,14 +94,7 @@ SectionEnd
 
 Section "Uninstall"
   !insertmacro WaitForGameEnd
-  SetShellVarContext current
-  Delete "$SMPROGRAMS\Parzella.lnk"
-  Delete "$INSTDIR\parzella.exe"
-  Delete "$INSTDIR\README.txt"
-  Delete "$INSTDIR\uninstall.exe"
-  RMDir "$INSTDIR"
-  DeleteRegKey HKCU "${UNINSTALL_KEY}"
-
+  ; Asked first, so the answer covers the whole run.
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/REMOVESETTINGS" $1
@@ -113,6 +105,14 @@ Section "Uninstall"
     MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(RemoveSettings)" /SD IDNO IDNO +2
     StrCpy $1 "remove"
   ${EndIf}
+
+  SetShellVarContext current
+  Delete "$SMPROGRAMS\Parzella.lnk"
+  Delete "$INSTDIR\parzella.exe"
+  Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ${If} $1 == "remove"
     DeleteRegKey HKCU "${SETTINGS_KEY}"
     DeleteRegKey /ifempty HKCU "Software\Zerebrix\Parzella"

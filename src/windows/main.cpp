@@ -4,6 +4,7 @@
 #include "windows/store/RegistryStore.h"
 
 #include <windows.h>
+// after windows.h, whose types they use
 #include <commctrl.h>
 #include <objbase.h>
 
@@ -18,8 +19,7 @@ namespace {
 bool environmentNumber(const wchar_t* name, long long& out) {
     wchar_t buffer[32];
     const DWORD n = GetEnvironmentVariableW(name, buffer, 32);
-    if (n == 0 || n >= 32)
-        return false;
+    if (n == 0 || n >= 32) return false;
     wchar_t* end = nullptr;
     out = std::wcstoll(buffer, &end, 10);
     return end != buffer && *end == L'\0';
@@ -49,24 +49,21 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     {
         win::TMainForm MainForm(instance, ini, seed);
         win::Window::guarded([&] { MainForm.create(); });
-        if (!MainForm.hwnd())
-            return 1;
+        if (!MainForm.hwnd()) return 1;
 #ifdef PARZELLA_TEST_HOOKS
         // Test builds only: a first level of a few seconds, so a test sees the clock end a level.
-        if (long long ticks = 0; environmentNumber(L"PARZELLA_TEST_FIRST_LEVEL_TICKS", ticks) && ticks > 0 &&
-                                 ticks < 1000000)
+        if (long long ticks = 0;
+            environmentNumber(L"PARZELLA_TEST_FIRST_LEVEL_TICKS", ticks) && ticks > 0 && ticks < 1000000)
             MainForm.game().m.FTimeLeft = MainForm.game().m.FTimeTotal = static_cast<std::int32_t>(ticks);
 #endif
         // The opening effect's pause may be shortened for timing runs.
         long long pause = 6;
-        if (long long v = 0; environmentNumber(L"PARZELLA_EXPLODE_PAUSE_MS", v) && v < 1000)
-            pause = v;
+        if (long long v = 0; environmentNumber(L"PARZELLA_EXPLODE_PAUSE_MS", v) && v < 1000) pause = v;
         MainForm.showAtStoredPlace(static_cast<int>(pause));
 
         MSG msg;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-            if (MainForm.preview(msg))
-                continue;
+            if (MainForm.preview(msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
@@ -74,7 +71,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         // The settings are written as the window goes; a refused write is shown and the rest skipped.
         win::Window::guarded([&] { MainForm.FormDestroy(); });
     }
-    if (SUCCEEDED(com))
-        CoUninitialize();
+    if (SUCCEEDED(com)) CoUninitialize();
     return rc;
 }

@@ -3,6 +3,7 @@
 #include "windows/Resources.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <fstream>
 #include <iterator>
@@ -113,5 +114,35 @@ TEST(Resources, DamagedPicturesDecodeToNull) {
     huge[16] = 0x7f, huge[17] = 0xff, huge[18] = 0x7f, huge[19] = 0xff;
     for (const auto* bytes : {&truncated, &noSignature, &huge}) {
         EXPECT_EQ(win::decodePicture(*bytes).width(), 0);
+    }
+}
+
+// The exe's icon (resource 1, assembled from resources/icons/) holds every drawn size as drawn: the
+// small ones as bitmaps, the large ones as PNG.
+TEST(Resources, TheIconHoldsEveryDrawnSizeAsDrawn) {
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const std::vector<std::uint8_t> rgba =
+            readFile(PARZELLA_TEST_REFERENCE "/icons/parzella-" + std::to_string(size) + ".png.rgba");
+        ASSERT_EQ(rgba.size(), 4u * size * size);
+        HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                   size, size, LR_DEFAULTCOLOR));
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAPINFO bi{};
+        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        std::vector<std::uint8_t> bgra(4u * size * size);
+        HDC dc = GetDC(nullptr);
+        const int rows = GetDIBits(dc, info.hbmColor, 0, size, bgra.data(), &bi, DIB_RGB_COLORS);
+        ReleaseDC(nullptr, dc);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+        ASSERT_EQ(rows, size);
+        int differing = 0;
+        for (std::size_t i = 0; i < bgra.size(); i += 4)
+            differing += bgra[i] != rgba[i + 2] || bgra[i + 1] != rgba[i + 1] || bgra[i + 2] != rgba[i];
+        EXPECT_EQ(differing, 0);
     }
 }

@@ -33,12 +33,9 @@ Canvas::Canvas(int width, int height) : w_(width), h_(height) {
 }
 
 Canvas::~Canvas() {
-    if (dc_ && old_)
-        SelectObject(dc_, old_);
-    if (bitmap_)
-        DeleteObject(bitmap_);
-    if (dc_)
-        DeleteDC(dc_);
+    if (dc_ && old_) SelectObject(dc_, old_);
+    if (bitmap_) DeleteObject(bitmap_);
+    if (dc_) DeleteDC(dc_);
 }
 
 draw::Raster Canvas::raster() const {
@@ -53,8 +50,7 @@ void Canvas::present(HDC dst, const draw::Rect& r, int scale) const {
 void Canvas::presentAt(HDC dst, int dx, int dy, const draw::Rect& r, int scale) const {
     const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
     const int x1 = std::min(r.x + r.w, w_), y1 = std::min(r.y + r.h, h_);
-    if (!ok() || x1 <= x0 || y1 <= y0)
-        return;
+    if (!ok() || x1 <= x0 || y1 <= y0) return;
     dx += (x0 - r.x) * scale;
     dy += (y0 - r.y) * scale;
     GdiFlush(); // the drawing wrote the section's bits directly
@@ -68,13 +64,16 @@ void Canvas::presentAt(HDC dst, int dx, int dy, const draw::Rect& r, int scale) 
     }
 }
 
+void sendDrawingToScreen() {
+    GdiFlush();
+    GetAsyncKeyState(VK_SHIFT);
+}
+
 Picture::Picture(const draw::Image& image) {
-    if (image.width() <= 0 || image.height() <= 0)
-        return;
+    if (image.width() <= 0 || image.height() <= 0) return;
     void* bits = nullptr;
     bitmap_ = topDownSection(image.width(), image.height(), &bits);
-    if (!bitmap_)
-        return;
+    if (!bitmap_) return;
     w_ = image.width();
     h_ = image.height();
     auto* out = static_cast<std::uint32_t*>(bits);
@@ -90,15 +89,14 @@ Picture::Picture(const draw::Image& image) {
     old_ = SelectObject(dc_, bitmap_);
 }
 
-Picture::~Picture() { release(); }
+Picture::~Picture() {
+    release();
+}
 
 void Picture::release() {
-    if (dc_ && old_)
-        SelectObject(dc_, old_);
-    if (bitmap_)
-        DeleteObject(bitmap_);
-    if (dc_)
-        DeleteDC(dc_);
+    if (dc_ && old_) SelectObject(dc_, old_);
+    if (bitmap_) DeleteObject(bitmap_);
+    if (dc_) DeleteDC(dc_);
     dc_ = nullptr;
     bitmap_ = nullptr;
     old_ = nullptr;
@@ -121,8 +119,7 @@ Picture& Picture::operator=(Picture&& o) noexcept {
 }
 
 void Picture::draw(HDC dst, int x, int y, int sx, int sy, int sw, int sh, int factor) const {
-    if (isNull())
-        return;
+    if (isNull()) return;
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     GdiAlphaBlend(dst, x, y, sw * factor, sh * factor, dc_, sx, sy, sw, sh, blend);
 }

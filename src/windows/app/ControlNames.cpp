@@ -5,10 +5,21 @@ namespace parzella::win {
 namespace {
 
 constexpr text::Id Hints[HintButtonCount] = {
-    text::Id::HintNew,       text::Id::HintPause,     text::Id::HintSound,           text::Id::HintBackground,
-    text::Id::HintHighscores, text::Id::HintExit,     text::Id::HintRules,           text::Id::HintInfo,
-    text::Id::HintTongue,    text::Id::HintTurnLeft,  text::Id::HintTurnRight,       text::Id::HintMirrorHorizontal,
-    text::Id::HintMirrorVertical, text::Id::HintBomb, text::Id::HintHammer,
+    text::Id::HintNew,
+    text::Id::HintPause,
+    text::Id::HintSound,
+    text::Id::HintBackground,
+    text::Id::HintHighscores,
+    text::Id::HintExit,
+    text::Id::HintRules,
+    text::Id::HintInfo,
+    text::Id::HintTongue,
+    text::Id::HintTurnLeft,
+    text::Id::HintTurnRight,
+    text::Id::HintMirrorHorizontal,
+    text::Id::HintMirrorVertical,
+    text::Id::HintBomb,
+    text::Id::HintHammer,
 };
 
 constexpr std::optional<text::Id> ToolbarStartHints[9] = {
@@ -18,10 +29,21 @@ constexpr std::optional<text::Id> ToolbarStartHints[9] = {
 };
 
 constexpr text::Id Faces[HintButtonCount] = {
-    text::Id::FaceNew,       text::Id::FacePause,     text::Id::FaceSound,           text::Id::FaceBackground,
-    text::Id::FaceHighscores, text::Id::FaceExit,     text::Id::FaceRules,           text::Id::FaceInfo,
-    text::Id::FaceTongue,    text::Id::FaceTurnLeft,  text::Id::FaceTurnRight,       text::Id::FaceMirrorHorizontal,
-    text::Id::FaceMirrorVertical, text::Id::FaceBomb, text::Id::FaceHammer,
+    text::Id::FaceNew,
+    text::Id::FacePause,
+    text::Id::FaceSound,
+    text::Id::FaceBackground,
+    text::Id::FaceHighscores,
+    text::Id::FaceExit,
+    text::Id::FaceRules,
+    text::Id::FaceInfo,
+    text::Id::FaceTongue,
+    text::Id::FaceTurnLeft,
+    text::Id::FaceTurnRight,
+    text::Id::FaceMirrorHorizontal,
+    text::Id::FaceMirrorVertical,
+    text::Id::FaceBomb,
+    text::Id::FaceHammer,
 };
 
 struct ButtonName {
@@ -49,23 +71,27 @@ constexpr ButtonName Names[HintButtonCount] = {
 
 } // namespace
 
-text::Id hintOf(int button) { return Hints[button]; }
+text::Id hintOf(int button) {
+    return Hints[button];
+}
 
 std::optional<std::string> startHintOf(int button) {
     const std::optional<text::Id> id = button < 9 ? ToolbarStartHints[button] : Hints[button];
-    if (!id)
-        return std::nullopt;
+    if (!id) return std::nullopt;
     return std::string(text::pair(*id).german);
 }
 
-text::Id faceOf(int button) { return Faces[button]; }
+text::Id faceOf(int button) {
+    return Faces[button];
+}
 
-std::string nameOf(int button) { return text::get(Names[button].name); }
+std::string nameOf(int button) {
+    return text::get(Names[button].name);
+}
 
 std::string keyOf(int button) {
     const ButtonName& n = Names[button];
-    if (*n.key == '\0')
-        return {};
+    if (*n.key == '\0') return {};
     return std::string(text::get(text::Id::KeyWord)) + (n.ctrl ? text::get(text::Id::CtrlKey) : "") + n.key;
 }
 

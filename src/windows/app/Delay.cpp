@@ -1,6 +1,7 @@
 #include "Delay.h"
 
 #include <windows.h>
+// after windows.h, whose types it uses
 #include <mmsystem.h>
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
@@ -26,10 +27,9 @@ std::int64_t counter() {
 // One timer for all waits, made at the first; the game waits on one thread only.
 HANDLE waitTimer() {
     static const HANDLE timer = [] {
-        HANDLE t = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
-                                          TIMER_ALL_ACCESS);
-        if (!t)
-            t = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+        HANDLE t =
+            CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+        if (!t) t = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
         return t;
     }();
     return timer;
@@ -43,7 +43,9 @@ std::int64_t nowUs() {
     return c / frequency * 1000000 + c % frequency * 1000000 / frequency;
 }
 
-std::int64_t nowMs() { return nowUs() / 1000; }
+std::int64_t nowMs() {
+    return nowUs() / 1000;
+}
 
 void Delay(int ms) {
     const std::int64_t t0 = nowUs();
@@ -67,8 +69,7 @@ void Delay(int ms) {
 FineTimerPeriod::FineTimerPeriod() : set_(timeBeginPeriod(1) == TIMERR_NOERROR) {}
 
 FineTimerPeriod::~FineTimerPeriod() {
-    if (set_)
-        timeEndPeriod(1);
+    if (set_) timeEndPeriod(1);
 }
 
 } // namespace parzella::win

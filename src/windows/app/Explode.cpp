@@ -1,5 +1,6 @@
 #include "Explode.h"
 
+#include "Canvas.h"
 #include "Delay.h"
 
 #include <windows.h>
@@ -22,19 +23,16 @@ std::vector<draw::Rect> explodeOutlines(draw::Point from, const draw::Rect& targ
 
 void explode(draw::Point from, const draw::Rect& target, int pauseMs) {
     HDC screen = GetDC(nullptr);
-    if (!screen)
-        return; // no screen to draw on: the window just appears
+    if (!screen) return; // no screen to draw on: the window just appears
     const auto outlines = explodeOutlines(from, target);
     for (int pass = 0; pass < 2; ++pass)
         for (const draw::Rect& r : outlines) {
-            if (pauseMs > 0)
-                Delay(pauseMs);
-            if (r.w <= 0 || r.h <= 0)
-                continue;
+            if (pauseMs > 0) Delay(pauseMs);
+            if (r.w <= 0 || r.h <= 0) continue;
             // A focus rectangle is drawn by inverting: the second pass takes each one away.
             const RECT rc{r.x, r.y, r.x + r.w, r.y + r.h};
             DrawFocusRect(screen, &rc);
-            GdiFlush();
+            sendDrawingToScreen();
         }
     ReleaseDC(nullptr, screen);
 }

@@ -16,6 +16,7 @@
 #include "windows/store/WindowPlace.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -37,12 +38,15 @@ constexpr DWORD FormExStyle = 0;
 
 // The places of the controls in layout pixels: the field's buttons in the window, the toolbar's in
 // the toolbar.
-constexpr draw::Rect LeftBounds{436, 152, 33, 33}, RightBounds{471, 152, 34, 33}, VertBounds{471, 187, 34, 34},
-    HorizBounds{436, 187, 33, 34}, BlastBounds{436, 223, 33, 35}, GiveUpBounds{471, 223, 34, 35};
+constexpr draw::Rect LeftBounds{436, 152, 33, 33}, RightBounds{471, 152, 34, 33},
+    VertBounds{471, 187, 34, 34}, HorizBounds{436, 187, 33, 34}, BlastBounds{436, 223, 33, 35},
+    GiveUpBounds{471, 223, 34, 35};
 constexpr draw::Rect PauseTextBounds{140, 162, 209, 77};
 constexpr draw::Rect ScoreBounds{188, 10, 201, 13};
 
-std::wstring say(text::Id id) { return widen(text::get(id)); }
+std::wstring say(text::Id id) {
+    return widen(text::get(id));
+}
 
 // The sheets the field draws from; a missing or short one is plain grey squares, and the field still
 // works.
@@ -54,7 +58,8 @@ draw::Image sheet(std::string_view path, int w, int h) {
 }
 
 HICON gameIcon(HINSTANCE instance, int size) {
-    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    return static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
 } // namespace
@@ -65,8 +70,7 @@ TMainForm::TMainForm(HINSTANCE instance, IniStore& ini, std::uint64_t seed)
 
 TMainForm::~TMainForm() {
     dialogs_.reset();
-    if (tooltip_)
-        DestroyWindow(tooltip_);
+    if (tooltip_) DestroyWindow(tooltip_);
     freeFonts();
 }
 
@@ -83,10 +87,9 @@ void TMainForm::create() {
     const int big = GetSystemMetrics(SM_CXICON), small = GetSystemMetrics(SM_CXSMICON);
     registerClass(instance_, ClassName, nullptr, GetSysColorBrush(COLOR_BTNFACE), gameIcon(instance_, big),
                   gameIcon(instance_, small));
-    createWindow(instance_, ClassName, L"", FormStyle, FormExStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                 ClientWidth, ToolbarHeight + draw::Field::Height + BannerHeight, nullptr);
-    if (!hwnd_)
-        throw std::runtime_error("CreateWindowExW");
+    createWindow(instance_, ClassName, L"", FormStyle, FormExStyle, CW_USEDEFAULT, CW_USEDEFAULT, ClientWidth,
+                 ToolbarHeight + draw::Field::Height + BannerHeight, nullptr);
+    if (!hwnd_) throw std::runtime_error("CreateWindowExW");
     dpi_ = GetDpiForWindow(hwnd_);
     scale_ = layoutScale(dpi_ ? dpi_ : 96);
     makeFonts();
@@ -104,9 +107,9 @@ void TMainForm::makeFonts() {
                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_SWISS, family);
     };
-    // The window's own font is a bitmap font drawn for 8 points at 96 DPI; on a dense screen its
-    // outline form grows cleanly.
-    const wchar_t* ui = scale_ == 1 ? L"MS Sans Serif" : L"Microsoft Sans Serif";
+    // The outline form of the window's 8-point face: it grows cleanly on dense screens and takes bold
+    // everywhere (the bitmap form is not emboldened by every system).
+    const wchar_t* ui = L"Microsoft Sans Serif";
     uiFont_ = font(11, false, ui);
     scoreFont_ = font(11, true, ui);
     pauseFont_ = font(19, true, L"Arial");
@@ -115,16 +118,15 @@ void TMainForm::makeFonts() {
 
 void TMainForm::freeFonts() {
     for (HFONT* f : {&uiFont_, &scoreFont_, &pauseFont_, &bannerFont_}) {
-        if (*f)
-            DeleteObject(*f);
+        if (*f) DeleteObject(*f);
         *f = nullptr;
     }
 }
 
 SpeedButton* TMainForm::hintButton(int i) {
-    SpeedButton* buttons[HintButtonCount] = {&NewBtn,    &PauseBtn, &soundbtn, &BackBtn,  &HighScoreBtn,
-                                             &ExitBtn,   &RulesBtn, &InfoBtn,  &TongueBtn, &leftBtn,
-                                             &rightBtn,  &horizBtn, &vertbtn,  &BlastBtn, &GiveUpBtn};
+    SpeedButton* buttons[HintButtonCount] = {&NewBtn,   &PauseBtn, &soundbtn, &BackBtn,   &HighScoreBtn,
+                                             &ExitBtn,  &RulesBtn, &InfoBtn,  &TongueBtn, &leftBtn,
+                                             &rightBtn, &horizBtn, &vertbtn,  &BlastBtn,  &GiveUpBtn};
     return buttons[i];
 }
 
@@ -149,8 +151,7 @@ void TMainForm::makeControls() {
         const control::Cell cell = inside ? control::pointerCell(x, y) : control::Cell{};
         if (cell != pointerCell_) {
             pointerCell_ = cell;
-            if (landing_)
-                syncOutline();
+            if (landing_) syncOutline();
         }
     };
     // In the order of creation; the pause text and the six buttons lie over the field.
@@ -203,11 +204,10 @@ void TMainForm::makeControls() {
         p.button->create(instance_, Panel1.hwnd(), SpeedButton::Kind::Flat, p.bounds, k, p.click);
         p.button->setPicture(ButtonPicture(p.picture));
     }
-    ScoreLabel = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX,
-                                 ScoreBounds.x * k, ScoreBounds.y * k, ScoreBounds.w * k, ScoreBounds.h * k,
-                                 Panel1.hwnd(), nullptr, instance_, nullptr);
+    ScoreLabel.create(instance_, Panel1.hwnd());
     // The sound switch: no command of its own, each click flips it; down means sound on.
-    soundbtn.create(instance_, Panel1.hwnd(), SpeedButton::Kind::Toggle, {60, 3, 25, 25}, k, [] {});
+    soundbtn.create(instance_, Panel1.hwnd(), SpeedButton::Kind::Toggle, {60, 3, 25, 25}, k,
+                    [this] { describeSound(); });
     soundbtn.setPicture(ButtonPicture("sound", true));
     soundbtn.setPictureRight(true);
     const Placed lateToolbar[] = {
@@ -221,17 +221,21 @@ void TMainForm::makeControls() {
     // Later controls lie over earlier ones: the field at the bottom.
     SetWindowPos(box.hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                               instance_, nullptr);
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance_, nullptr);
     for (int i = 0; i < HintButtonCount; ++i)
-        if (const auto hint = startHintOf(i))
-            setHint(*hintButton(i), *hint);
+        if (const auto hint = startHintOf(i)) setHint(*hintButton(i), *hint);
+
+    for (int i = 0; i < HintButtonCount; ++i)
+        annotations_.setRole(hintButton(i)->hwnd(), ROLE_SYSTEM_PUSHBUTTON);
+    annotations_.setRole(Panel1.hwnd(), ROLE_SYSTEM_TOOLBAR);
+    annotations_.setRole(tamorinScroll.hwnd(), ROLE_SYSTEM_LINK);
+    annotations_.setRole(Pausentext.hwnd(), ROLE_SYSTEM_STATICTEXT);
 }
 
 void TMainForm::setHint(SpeedButton& b, const std::string& hint) {
-    if (!tooltip_)
-        return;
+    if (!tooltip_) return;
     std::wstring text = widen(hint);
     TTTOOLINFOW ti{};
     ti.cbSize = TTTOOLINFOW_V2_SIZE;
@@ -255,16 +259,16 @@ void TMainForm::applyDpi(unsigned dpi, const RECT* suggested) {
         makeFonts();
     }
     box.setScale(k);
-    SendMessageW(ScoreLabel, WM_SETFONT, reinterpret_cast<WPARAM>(scoreFont_), FALSE);
+    ScoreLabel.setFont(scoreFont_);
     tamorinScroll.setFont(bannerFont_);
     Pausentext.setFont(pauseFont_, k);
     for (int i = 0; i < HintButtonCount; ++i) {
         hintButton(i)->setScale(k);
-        if (!hintButton(i)->hasPicture())
-            hintButton(i)->setFace(say(faceOf(i)), uiFont_);
+        if (!hintButton(i)->hasPicture()) hintButton(i)->setFace(say(faceOf(i)), uiFont_);
     }
     MoveWindow(Panel1.hwnd(), 0, 0, ClientWidth * k, ToolbarHeight * k, TRUE);
-    MoveWindow(ScoreLabel, ScoreBounds.x * k, ScoreBounds.y * k, ScoreBounds.w * k, ScoreBounds.h * k, TRUE);
+    MoveWindow(ScoreLabel.hwnd(), ScoreBounds.x * k, ScoreBounds.y * k, ScoreBounds.w * k, ScoreBounds.h * k,
+               TRUE);
     MoveWindow(box.hwnd(), 0, ToolbarHeight * k, draw::Field::Width * k, draw::Field::Height * k, TRUE);
     MoveWindow(Pausentext.hwnd(), PauseTextBounds.x * k, PauseTextBounds.y * k, PauseTextBounds.w * k,
                PauseTextBounds.h * k, TRUE);
@@ -278,8 +282,7 @@ void TMainForm::applyDpi(unsigned dpi, const RECT* suggested) {
     else
         SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (dialogs_)
-        dialogs_->setDpi(dpi_);
+    if (dialogs_) dialogs_->setDpi(dpi_);
 }
 
 void TMainForm::FormCreate() {
@@ -287,6 +290,7 @@ void TMainForm::FormCreate() {
     game_.FirstActivation = true;
     SetWindowTextW(hwnd_, say(text::Id::WindowTitle).c_str());
     soundbtn.setDown(ini_.ReadBool("common", "sound", true));
+    describeSound();
     landing_ = ini_.ReadBool("common", "landing", false);
     game_.setBackground(ini_.ReadInteger("common", "back", 0));
     game_.firstGameSetup();
@@ -304,14 +308,14 @@ void TMainForm::FormCreate() {
 void TMainForm::showAtStoredPlace(int explodePauseMs) {
     restoreWindowPlace(hwnd_, ini_);
     // The place may lie on a screen of another density.
-    if (const unsigned dpi = GetDpiForWindow(hwnd_); dpi && dpi != dpi_)
-        applyDpi(dpi, nullptr);
+    if (const unsigned dpi = GetDpiForWindow(hwnd_); dpi && dpi != dpi_) applyDpi(dpi, nullptr);
     RECT wr;
     GetWindowRect(hwnd_, &wr);
     POINT cursor{};
     GetCursorPos(&cursor);
     if (explodePauseMs >= 0)
-        explode({cursor.x, cursor.y}, {wr.left, wr.top, wr.right - wr.left, wr.bottom - wr.top}, explodePauseMs);
+        explode({cursor.x, cursor.y}, {wr.left, wr.top, wr.right - wr.left, wr.bottom - wr.top},
+                explodePauseMs);
     // The first canvas is drawn before the window shows; its first paint only copies it.
     field_.boxPaint();
     shown_ = true; // from here on the activation that showing brings greets the player
@@ -385,16 +389,16 @@ void TMainForm::BackBtnClick() {
 
 void TMainForm::ZerebrixBtnClick() {
     // The shell's open action, never a command line; a link that cannot open switches itself off.
-    if (!linkEnabled_)
-        return;
+    if (!linkEnabled_) return;
     const std::wstring address = widen(PARZELLA_HOMEPAGE);
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(hwnd_, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    if (result <= 32)
-        linkEnabled_ = false;
+    if (result <= 32) linkEnabled_ = false;
 }
 
-void TMainForm::ExitBtnClick() { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
+void TMainForm::ExitBtnClick() {
+    SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+}
 
 void TMainForm::ApplyLanguage() {
     for (int i = 0; i < HintButtonCount; ++i)
@@ -407,35 +411,83 @@ void TMainForm::showTexts() {
     for (int i = 0; i < HintButtonCount; ++i) {
         SpeedButton& b = *hintButton(i);
         b.setName(widen(nameOf(i)));
-        if (!b.hasPicture())
-            b.setFace(say(faceOf(i)), uiFont_);
+        if (!b.hasPicture()) b.setFace(say(faceOf(i)), uiFont_);
     }
     SetWindowTextW(Panel1.hwnd(), say(text::Id::ToolbarName).c_str());
     SetWindowTextW(tamorinScroll.hwnd(), say(text::Id::BannerName).c_str());
     SetWindowTextW(box.hwnd(), say(text::Id::FieldName).c_str());
     Pausentext.setText(say(text::Id::PauseText));
+    for (int i = 0; i < HintButtonCount; ++i)
+        annotations_.setDescription(hintButton(i)->hwnd(), widen(keyOf(i)));
+    fieldDescription_.clear(); // the words changed with the language
+    describeField();
+}
+
+void TMainForm::describeField() {
+    std::wstring words = widen(text::fieldDescription(game_));
+    if (words == fieldDescription_) return;
+    fieldDescription_ = std::move(words);
+    annotations_.setDescription(box.hwnd(), fieldDescription_);
+}
+
+void TMainForm::describeSound() {
+    annotations_.setState(soundbtn.hwnd(), soundbtn.down() ? STATE_SYSTEM_PRESSED : 0);
 }
 
 void TMainForm::runControl(control::Control c) {
     using control::Control;
     switch (c) {
-    case Control::New: NewBtn.click(); break;
-    case Control::Pause: PauseBtn.click(); break;
-    case Control::Sound: soundbtn.click(); break;
-    case Control::Back: BackBtn.click(); break;
-    case Control::Highscore: HighScoreBtn.click(); break;
-    case Control::Quit: ExitBtn.click(); break;
-    case Control::Tongue: TongueBtn.click(); break;
-    case Control::Rules: RulesBtn.click(); break;
-    case Control::Info: InfoBtn.click(); break;
-    case Control::Left: leftBtn.click(); break;
-    case Control::Right: rightBtn.click(); break;
-    case Control::Horiz: horizBtn.click(); break;
-    case Control::Vert: vertbtn.click(); break;
-    case Control::Blast: BlastBtn.click(); break;
-    case Control::GiveUp: GiveUpBtn.click(); break;
-    case Control::PauseText: game_.PausentextClick(); break;
-    case Control::Landing: toggleLanding(); break;
+    case Control::New:
+        NewBtn.click();
+        break;
+    case Control::Pause:
+        PauseBtn.click();
+        break;
+    case Control::Sound:
+        soundbtn.click();
+        break;
+    case Control::Back:
+        BackBtn.click();
+        break;
+    case Control::Highscore:
+        HighScoreBtn.click();
+        break;
+    case Control::Quit:
+        ExitBtn.click();
+        break;
+    case Control::Tongue:
+        TongueBtn.click();
+        break;
+    case Control::Rules:
+        RulesBtn.click();
+        break;
+    case Control::Info:
+        InfoBtn.click();
+        break;
+    case Control::Left:
+        leftBtn.click();
+        break;
+    case Control::Right:
+        rightBtn.click();
+        break;
+    case Control::Horiz:
+        horizBtn.click();
+        break;
+    case Control::Vert:
+        vertbtn.click();
+        break;
+    case Control::Blast:
+        BlastBtn.click();
+        break;
+    case Control::GiveUp:
+        GiveUpBtn.click();
+        break;
+    case Control::PauseText:
+        game_.PausentextClick();
+        break;
+    case Control::Landing:
+        toggleLanding();
+        break;
     }
 }
 
@@ -445,18 +497,15 @@ void TMainForm::keyPress(unsigned vk, LPARAM lParam) {
     const control::KeyAction action =
         control::actionFor(gameKeyPress(vk, static_cast<std::uint32_t>(lParam), held), false);
     if (!control::runOnGame(game_, action))
-        if (const auto c = control::controlFor(action.command, game_.m.FState))
-            runControl(*c);
+        if (const auto c = control::controlFor(action.command, game_.m.FState)) runControl(*c);
     syncOutline();
 }
 
 bool TMainForm::preview(const MSG& msg) {
     const bool key = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
     const bool sysUp = msg.message == WM_SYSKEYUP;
-    if (!key && !sysUp)
-        return false;
-    if (!hwnd_ || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)))
-        return false;
+    if (!key && !sysUp) return false;
+    if (!hwnd_ || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd))) return false;
     if (key && IsWindowEnabled(hwnd_)) {
         const auto vk = static_cast<unsigned>(msg.wParam);
         const LPARAM lParam = msg.lParam;
@@ -481,8 +530,9 @@ void TMainForm::toggleLanding() {
 }
 
 void TMainForm::syncOutline() {
-    const auto at =
-        control::outlineCell(game_.m.FState, game_.target, hwnd_ && !IsWindowEnabled(hwnd_), landing_, pointerCell_);
+    describeField(); // the target cell and the game's state are in its words
+    const auto at = control::outlineCell(game_.m.FState, game_.target, hwnd_ && !IsWindowEnabled(hwnd_),
+                                         landing_, pointerCell_);
     if (!at) {
         outline_.hide();
         return;
@@ -497,14 +547,12 @@ void TMainForm::beforeDialog() {
 
 void TMainForm::pushToScreen(const draw::Rect& r) {
     outline_.drawnOver(r);
-    if (!shown_)
-        return;
+    if (!shown_) return;
     box.show(r);
     // What lies over the field shows the field's pixels under it.
     const draw::Rect pause{PauseTextBounds.x, PauseTextBounds.y - ToolbarHeight, PauseTextBounds.w,
                            PauseTextBounds.h};
-    if (r.intersects(pause))
-        Pausentext.repaint();
+    if (r.intersects(pause)) Pausentext.repaint();
     if (gameButtonsCovered_)
         for (SpeedButton* b : {&leftBtn, &rightBtn, &horizBtn, &vertbtn, &BlastBtn, &GiveUpBtn})
             b->repaint();
@@ -521,14 +569,21 @@ void TMainForm::coverGameButtons() {
 // ---- what the game asks of the window ----
 
 void TMainForm::PlayCue(int cue) {
-    if (soundbtn.down())
-        sound_.play(cue);
+    if (soundbtn.down()) sound_.play(cue);
 }
 
-void TMainForm::drawPlace(int c, int r) { effects_.drawPlace(c, r); }
-void TMainForm::drawDiscard() { effects_.drawDiscard(); }
-void TMainForm::drawReveal() { effects_.drawReveal(); }
-void TMainForm::drawSweep() { effects_.drawSweep(); }
+void TMainForm::drawPlace(int c, int r) {
+    effects_.drawPlace(c, r);
+}
+void TMainForm::drawDiscard() {
+    effects_.drawDiscard();
+}
+void TMainForm::drawReveal() {
+    effects_.drawReveal();
+}
+void TMainForm::drawSweep() {
+    effects_.drawSweep();
+}
 
 void TMainForm::boxPaint() {
     field_.boxPaint();
@@ -536,22 +591,28 @@ void TMainForm::boxPaint() {
     coverGameButtons();
 }
 
-void TMainForm::PaintPreview() { field_.PaintPreview(); }
-void TMainForm::PaintTimeBar() { field_.PaintTimeBar(); }
+void TMainForm::PaintPreview() {
+    field_.PaintPreview();
+}
+void TMainForm::PaintTimeBar() {
+    field_.PaintTimeBar();
+}
 
 void TMainForm::ShowScore() {
-    SetWindowTextW(ScoreLabel, widen(text::scoreLine(game_.m.FScore, game_.m.FLevel)).c_str());
+    ScoreLabel.setText(widen(text::scoreLine(game_.m.FScore, game_.m.FLevel)));
+    describeField();
     // At once: an effect that follows handles no paint message.
-    if (shown_)
-        UpdateWindow(ScoreLabel);
+    if (shown_) sendDrawingToScreen();
 }
 
 void TMainForm::repaintWindow() {
     field_.boxPaint();
     ShowScore();
     repaintGameButtons();
-    if (shown_)
+    if (shown_) {
         RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        sendDrawingToScreen();
+    }
 }
 
 void TMainForm::repaintGameButtons() {
@@ -560,20 +621,23 @@ void TMainForm::repaintGameButtons() {
         b->setCovered(false);
         b->repaint();
     }
+    sendDrawingToScreen();
 }
 
 void TMainForm::setPauseTextVisible(bool visible) {
     ShowWindow(Pausentext.hwnd(), visible ? SW_SHOWNA : SW_HIDE);
-    if (!shown_)
-        return;
+    if (!shown_) return;
     // At once, both ways: the field under a hidden text is copied from the canvas.
     if (visible)
         Pausentext.repaint();
     else
         UpdateWindow(box.hwnd());
+    sendDrawingToScreen();
 }
 
-void TMainForm::hideBoardOutline() { outline_.hide(); }
+void TMainForm::hideBoardOutline() {
+    outline_.hide();
+}
 
 void TMainForm::setTimer(bool on) {
     if (!on) {
@@ -642,13 +706,11 @@ LRESULT TMainForm::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_CLOSE:
         // While a dialog of the game's is up, the window is not asked to close a second time.
-        if (IsWindowEnabled(hwnd_) && game_.FormCloseQuery())
-            PostQuitMessage(0);
+        if (IsWindowEnabled(hwnd_) && game_.FormCloseQuery()) PostQuitMessage(0);
         return 0;
     case WM_ENDSESSION:
         // Windows is ending the session: no questions, but the settings are kept.
-        if (wParam)
-            FormDestroy();
+        if (wParam) FormDestroy();
         return 0;
     case WM_DPICHANGED:
         applyDpi(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
@@ -656,8 +718,7 @@ LRESULT TMainForm::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
-        if (wParam == VK_F10)
-            return 0;
+        if (wParam == VK_F10) return 0;
         break;
     case WM_DESTROY:
         KillTimer(hwnd_, ClockTimer);

@@ -1,7 +1,8 @@
 #pragma once
+#include "Accessible.h"
 #include "Canvas.h"
-#include "Panel.h"
 #include "PaintBox.h"
+#include "Panel.h"
 #include "PauseText.h"
 #include "ScrollText.h"
 #include "SpeedButton.h"
@@ -117,6 +118,9 @@ private:
     void showTexts();
     void setHint(SpeedButton& b, const std::string& hint);
     void beforeDialog();
+    // What a screen reader hears of the field and the sound switch, told when it changes.
+    void describeField();
+    void describeSound();
     SpeedButton* hintButton(int i);
 
     HINSTANCE instance_;
@@ -130,11 +134,13 @@ private:
     draw::Effects effects_;
     draw::Outline outline_;
     Sound sound_;
+    Annotations annotations_;
+    std::wstring fieldDescription_;
     std::unique_ptr<Dialogs> dialogs_;
 
     Panel Panel1;
     SpeedButton NewBtn, PauseBtn, ExitBtn, HighScoreBtn, RulesBtn, InfoBtn;
-    HWND ScoreLabel = nullptr;
+    Label ScoreLabel;
     PaintBox box;
     PauseText Pausentext;
     SpeedButton soundbtn, BackBtn, leftBtn, rightBtn, vertbtn, horizBtn, BlastBtn, GiveUpBtn, TongueBtn;

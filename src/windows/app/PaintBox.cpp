@@ -14,18 +14,16 @@ void PaintBox::create(HINSTANCE instance, HWND parent, const Canvas& canvas, Han
 }
 
 void PaintBox::show(const draw::Rect& r) {
-    if (!hwnd_ || !IsWindowVisible(hwnd_))
-        return;
+    if (!hwnd_ || !IsWindowVisible(hwnd_)) return;
     // Straight to the screen: the frame is there before the wait that follows it.
     HDC dc = GetDC(hwnd_);
     canvas_->present(dc, r, scale_);
     ReleaseDC(hwnd_, dc);
-    GdiFlush();
+    sendDrawingToScreen();
 }
 
 void PaintBox::press(MouseButton button, WPARAM wParam, LPARAM lParam) {
-    if (!handlers_.pressed)
-        return;
+    if (!handlers_.pressed) return;
     const KeyModifiers mods{(wParam & MK_SHIFT) != 0, (wParam & MK_CONTROL) != 0, GetKeyState(VK_MENU) < 0};
     handlers_.pressed(button, mods, layoutPixel(GET_X_LPARAM(lParam), scale_),
                       layoutPixel(GET_Y_LPARAM(lParam), scale_));
@@ -57,8 +55,7 @@ LRESULT PaintBox::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         press(MouseButton::Right, wParam, lParam);
         return 0;
     case WM_LBUTTONUP:
-        if (handlers_.leftReleased)
-            handlers_.leftReleased();
+        if (handlers_.leftReleased) handlers_.leftReleased();
         return 0;
     case WM_MOUSEMOVE:
         if (!tracking_) {
@@ -71,8 +68,7 @@ LRESULT PaintBox::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_MOUSELEAVE:
         tracking_ = false;
-        if (handlers_.pointer)
-            handlers_.pointer(false, 0, 0);
+        if (handlers_.pointer) handlers_.pointer(false, 0, 0);
         return 0;
     case WM_CONTEXTMENU:
         return 0; // the right button is the game's

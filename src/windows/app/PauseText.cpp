@@ -14,8 +14,7 @@ void PauseText::create(HINSTANCE instance, HWND parent, std::function<void(HDC)>
 
 void PauseText::setText(const std::wstring& text) {
     text_ = text;
-    if (hwnd_)
-        SetWindowTextW(hwnd_, text.c_str());
+    if (hwnd_) SetWindowTextW(hwnd_, text.c_str());
     repaint();
 }
 
@@ -38,9 +37,9 @@ void PauseText::paint(HDC dc) {
     HBITMAP bitmap = CreateCompatibleBitmap(dc, w, h);
     HGDIOBJ oldBitmap = SelectObject(mem, bitmap);
     FillRect(mem, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    if (behind_)
-        behind_(mem);
-    HGDIOBJ oldFont = SelectObject(mem, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
+    if (behind_) behind_(mem);
+    HGDIOBJ oldFont =
+        SelectObject(mem, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(mem, TRANSPARENT);
     const UINT flags = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
     // Centred down the label too: measure the wrapped lines first.
@@ -78,8 +77,7 @@ LRESULT PauseText::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1;
     case WM_LBUTTONUP:
-        if (onClick_)
-            onClick_();
+        if (onClick_) onClick_();
         return 0;
     default:
         return Window::handle(msg, wParam, lParam);

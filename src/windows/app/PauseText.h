@@ -15,7 +15,8 @@ public:
     static constexpr int HaloRadius = 2; // layout pixels
 
     // behind: draws what the field shows under the text into the given DC, in device pixels.
-    void create(HINSTANCE instance, HWND parent, std::function<void(HDC)> behind, std::function<void()> onClick);
+    void create(HINSTANCE instance, HWND parent, std::function<void(HDC)> behind,
+                std::function<void()> onClick);
     void setText(const std::wstring& text);
     void setFont(HFONT font, int scale);
     void repaint();

@@ -19,8 +19,7 @@ draw::Rect layoutRect(const draw::Rect& device, int scale) {
     const int y0 = layoutPixel(device.y, scale);
     const int x1 = layoutPixel(device.x + device.w - 1, scale) + 1;
     const int y1 = layoutPixel(device.y + device.h - 1, scale) + 1;
-    if (device.w <= 0 || device.h <= 0)
-        return {x0, y0, 0, 0};
+    if (device.w <= 0 || device.h <= 0) return {x0, y0, 0, 0};
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

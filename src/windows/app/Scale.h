@@ -10,7 +10,9 @@ namespace parzella::win {
 int layoutScale(unsigned dpi);
 
 // A length or rectangle of the layout in device pixels.
-constexpr int scaled(int v, int scale) { return v * scale; }
+constexpr int scaled(int v, int scale) {
+    return v * scale;
+}
 constexpr draw::Rect scaled(const draw::Rect& r, int scale) {
     return {r.x * scale, r.y * scale, r.w * scale, r.h * scale};
 }

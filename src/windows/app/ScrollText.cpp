@@ -26,8 +26,7 @@ void ScrollText::create(HINSTANCE instance, HWND parent, int x, int y, int w, in
 void ScrollText::measure() {
     textWidth_ = 0;
     textHeight_ = 0;
-    if (!hwnd_)
-        return;
+    if (!hwnd_) return;
     HDC dc = GetDC(hwnd_);
     HGDIOBJ old = SelectObject(dc, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
     SIZE size{};
@@ -43,8 +42,7 @@ void ScrollText::measure() {
 void ScrollText::setLine(const std::wstring& text) {
     text_ = text;
     measure();
-    if (hwnd_)
-        RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void ScrollText::setFont(HFONT font) {
@@ -55,8 +53,7 @@ void ScrollText::setFont(HFONT font) {
 void ScrollText::setScroll(bool on) {
     step_ = 0;
     scrolling_ = on;
-    if (!hwnd_)
-        return;
+    if (!hwnd_) return;
     if (on) {
         ShowWindow(hwnd_, SW_SHOWNA);
         SetTimer(hwnd_, StepTimer, StepMs, nullptr);
@@ -75,7 +72,8 @@ void ScrollText::paint(HDC dc) {
     HBITMAP bitmap = CreateCompatibleBitmap(dc, w, h);
     HGDIOBJ oldBitmap = SelectObject(mem, bitmap);
     FillRect(mem, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    HGDIOBJ oldFont = SelectObject(mem, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ oldFont =
+        SelectObject(mem, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(mem, TRANSPARENT);
     SetTextColor(mem, TextColour);
     // Centred down the banner, or at its top when the line is higher.
@@ -101,8 +99,7 @@ LRESULT ScrollText::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 1;
     case WM_TIMER:
         if (wParam == StepTimer) {
-            if (++step_ > Steps)
-                step_ = 0;
+            if (++step_ > Steps) step_ = 0;
             RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
             return 0;
         }
@@ -111,8 +108,7 @@ LRESULT ScrollText::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         RECT rc;
         GetClientRect(hwnd_, &rc);
         const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (PtInRect(&rc, p) && onClick_)
-            onClick_();
+        if (PtInRect(&rc, p) && onClick_) onClick_();
         return 0;
     }
     default:

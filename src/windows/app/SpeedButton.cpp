@@ -12,8 +12,7 @@ namespace {
 
 // The left half of an image.
 draw::Image leftHalfOf(const draw::Image& image) {
-    if (image.width() < 2)
-        return image;
+    if (image.width() < 2) return image;
     const int w = image.width() / 2;
     draw::Image half(w, image.height(), draw::PixelOrder::Word, 0);
     const draw::Raster r = half.raster();
@@ -65,13 +64,11 @@ void SpeedButton::create(HINSTANCE instance, HWND parent, Kind kind, const draw:
 void SpeedButton::setFace(std::wstring face, HFONT font) {
     face_ = std::move(face);
     font_ = font;
-    if (hwnd_)
-        InvalidateRect(hwnd_, nullptr, FALSE);
+    if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void SpeedButton::setName(const std::wstring& name) {
-    if (hwnd_)
-        SetWindowTextW(hwnd_, name.c_str());
+    if (hwnd_) SetWindowTextW(hwnd_, name.c_str());
 }
 
 void SpeedButton::setScale(int scale) {
@@ -89,8 +86,7 @@ void SpeedButton::setCovered(bool covered) {
     covered_ = covered;
     if (covered) {
         hot_ = false;
-        if (pressed_ && GetCapture() == hwnd_)
-            ReleaseCapture();
+        if (pressed_ && GetCapture() == hwnd_) ReleaseCapture();
         pressed_ = false;
     }
 }
@@ -101,22 +97,21 @@ void SpeedButton::repaint() {
 }
 
 void SpeedButton::click() {
-    if (kind_ == Kind::Toggle)
-        down_ = !down_;
+    if (kind_ == Kind::Toggle) down_ = !down_;
     repaint();
-    if (onClick_)
-        onClick_();
+    if (onClick_) onClick_();
 }
 
-bool SpeedButton::sunken() const { return (pressed_ && inside_) || down_; }
+bool SpeedButton::sunken() const {
+    return (pressed_ && inside_) || down_;
+}
 
 void SpeedButton::paint(HDC dc) {
     RECT rc;
     GetClientRect(hwnd_, &rc);
     const int w = rc.right, h = rc.bottom;
     if (covered_) {
-        if (coverPainter_)
-            coverPainter_(dc);
+        if (coverPainter_) coverPainter_(dc);
         return;
     }
     // Drawn off the screen and copied at once: no flicker between the face and the picture.
@@ -128,15 +123,15 @@ void SpeedButton::paint(HDC dc) {
     if (kind_ == Kind::Raised) {
         DrawFrameControl(mem, &rc, DFC_BUTTON, DFCS_BUTTONPUSH | (in ? DFCS_PUSHED : 0));
     } else {
-        if (down_ && !hot_ && !pressed_) {
-            // A switch that is on shows a lighter face, as a pressed key.
-            const COLORREF face = GetSysColor(COLOR_BTNFACE), light = GetSysColor(COLOR_3DHILIGHT);
-            HBRUSH lighter = CreateSolidBrush(RGB((GetRValue(face) + GetRValue(light)) / 2,
-                                                  (GetGValue(face) + GetGValue(light)) / 2,
-                                                  (GetBValue(face) + GetBValue(light)) / 2));
+        if (down_ && !pressed_) {
+            // A switch that is on shows a shaded face, as a key held down.
+            const COLORREF face = GetSysColor(COLOR_BTNFACE), shadow = GetSysColor(COLOR_BTNSHADOW);
+            HBRUSH shaded = CreateSolidBrush(RGB((3 * GetRValue(face) + GetRValue(shadow)) / 4,
+                                                 (3 * GetGValue(face) + GetGValue(shadow)) / 4,
+                                                 (3 * GetBValue(face) + GetBValue(shadow)) / 4));
             RECT inner{1, 1, w - 1, h - 1};
-            FillRect(mem, &inner, lighter);
-            DeleteObject(lighter);
+            FillRect(mem, &inner, shaded);
+            DeleteObject(shaded);
         }
         if (in)
             DrawEdge(mem, &rc, BDR_SUNKENOUTER, BF_RECT);
@@ -149,7 +144,8 @@ void SpeedButton::paint(HDC dc) {
         const int x = pictureRight_ ? w - 3 * scale_ - pw : (w - pw) / 2;
         picture_.draw(mem, x + shift, (h - ph) / 2 + shift, scale_);
     } else if (!face_.empty()) {
-        HGDIOBJ oldFont = SelectObject(mem, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
+        HGDIOBJ oldFont =
+            SelectObject(mem, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
         SetBkMode(mem, TRANSPARENT);
         SetTextColor(mem, GetSysColor(COLOR_BTNTEXT));
         RECT text{shift, shift, w + shift, h + shift};
@@ -175,8 +171,7 @@ LRESULT SpeedButton::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1;
     case WM_MOUSEMOVE: {
-        if (covered_)
-            return 0;
+        if (covered_) return 0;
         if (!hot_) {
             hot_ = true;
             TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
@@ -201,21 +196,18 @@ LRESULT SpeedButton::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (covered_)
-            return 0;
+        if (covered_) return 0;
         pressed_ = true;
         inside_ = true;
         SetCapture(hwnd_);
         repaint();
         return 0;
     case WM_LBUTTONUP: {
-        if (!pressed_)
-            return 0;
+        if (!pressed_) return 0;
         const bool clicked = inside_;
         pressed_ = false;
         // Released before the click runs: its command may open a dialog.
-        if (GetCapture() == hwnd_)
-            ReleaseCapture();
+        if (GetCapture() == hwnd_) ReleaseCapture();
         if (clicked)
             click();
         else

@@ -14,8 +14,7 @@ Window::~Window() {
 void Window::registerClass(HINSTANCE instance, const wchar_t* name, HCURSOR cursor, HBRUSH background,
                            HICON icon, HICON smallIcon) {
     WNDCLASSEXW wc{};
-    if (GetClassInfoExW(instance, name, &wc))
-        return;
+    if (GetClassInfoExW(instance, name, &wc)) return;
     wc = {};
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = proc;
@@ -32,8 +31,7 @@ void Window::guarded(const std::function<void()>& f) {
     try {
         f();
     } catch (...) {
-        if (errorSink)
-            errorSink(std::current_exception());
+        if (errorSink) errorSink(std::current_exception());
     }
 }
 
@@ -53,8 +51,7 @@ LRESULT CALLBACK Window::proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    if (!self) return DefWindowProcW(hwnd, msg, wParam, lParam);
     if (msg == WM_NCDESTROY) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;
@@ -65,8 +62,7 @@ LRESULT CALLBACK Window::proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     } catch (...) {
         // The message counts as handled: Windows' own handling of it (a close, say) must not run
         // after a command that failed half way.
-        if (errorSink)
-            errorSink(std::current_exception());
+        if (errorSink) errorSink(std::current_exception());
         return 0;
     }
 }

@@ -288,6 +288,21 @@ int iconSize(const draw::Rect& scaledBounds) {
     return 16;
 }
 
+bool openableAddress(std::string_view address) {
+    for (const char c : address)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    const auto startsWith = [address](std::string_view scheme) {
+        if (address.size() <= scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i) {
+            char c = address[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != scheme[i]) return false;
+        }
+        return true;
+    };
+    return startsWith("https://") || startsWith("http://") || startsWith("mailto:");
+}
+
 std::uint32_t readableOn(std::uint32_t wanted, std::uint32_t background) {
     constexpr double Readable = 4.5;
     if (contrast(wanted, background) >= Readable) return wanted;

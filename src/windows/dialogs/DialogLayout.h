@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What each of the game's dialogs holds and where, in the pixels of a 96-DPI screen, with its texts in
@@ -113,6 +114,11 @@ draw::Point placementOver(int mainLeft, int mainTop, int mainWidth, int mainHeig
 std::string picturePath(const std::string& path, int w, int h, const draw::Rect& scaledBounds);
 // The size of the game's icon (16, 32, 48 or 64) that best fills square bounds without leaving them.
 int iconSize(const draw::Rect& scaledBounds);
+
+// Whether a link label may hand its address to the shell: a web page (http, https) or a mail address
+// (mailto) with something after the scheme, and no control characters. The shell's open action runs
+// whatever it is given, a program too, so a build setting gone wrong must not become one.
+bool openableAddress(std::string_view address);
 
 // The wanted colour (0xRRGGBB) if it reads on the background at 4.5 to 1; otherwise the same hue
 // moved towards black or white, whichever gets there sooner, just far enough to read.

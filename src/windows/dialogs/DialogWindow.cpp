@@ -7,6 +7,7 @@
 #include "windows/WideText.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -179,6 +180,46 @@ void registerClasses(HINSTANCE instance) {
     RegisterClassExW(&wc);
 }
 
+// The system's annotations of a control for assistive technology (MSAA, which UI Automation reads
+// too): a name where the window text is none (a memo's text is its content), a role where the class
+// tells none (the link labels).
+IAccPropServices* accessibility() {
+    // Spelled out here, so that no import library has to carry them.
+    static const GUID ClsidAccPropServices = {
+        0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+    static const GUID IidAccPropServices = {
+        0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+    static IAccPropServices* services = [] {
+        // Kept for the thread's life, as the annotations are.
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        void* made = nullptr;
+        if (FAILED(CoCreateInstance(ClsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, IidAccPropServices,
+                                    &made)))
+            return static_cast<IAccPropServices*>(nullptr);
+        return static_cast<IAccPropServices*>(made);
+    }();
+    return services;
+}
+
+void annotateName(HWND control, const std::wstring& name) {
+    static const GUID PropIdAccName = {
+        0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
+    if (IAccPropServices* services = accessibility(); services && control)
+        services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PropIdAccName,
+                                 name.c_str());
+}
+
+void annotateLinkRole(HWND control) {
+    static const GUID PropIdAccRole = {
+        0xcb905ff2, 0x7bd1, 0x4c05, {0xb3, 0xc8, 0xe6, 0xc2, 0x41, 0x36, 0x4d, 0x70}};
+    VARIANT role;
+    VariantInit(&role);
+    role.vt = VT_I4;
+    role.lVal = ROLE_SYSTEM_LINK;
+    if (IAccPropServices* services = accessibility(); services && control)
+        services->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PropIdAccRole, role);
+}
+
 bool isLanguageText(const Piece& p) {
     // The rows and the name box show the list, the memos keep what a player typed into them.
     if (p.part == Part::NameBox || p.part == Part::Memo) return false;
@@ -285,6 +326,7 @@ void DialogWindow::create() {
         c.hwnd = CreateWindowExW(ex, cls, text.c_str(), style, 0, 0, 10, 10, hwnd_, id, instance_, nullptr);
         if (p.part == Part::Memo || p.part == Part::NameBox)
             SetWindowSubclass(c.hwnd, &DialogWindow::keysProc, 1, 0);
+        if (p.part == Part::Link) annotateLinkRole(c.hwnd);
         if (p.part == Part::NameBox)
             SendMessageW(c.hwnd, EM_LIMITTEXT, static_cast<WPARAM>(HighscoreList::MaxNameLength), 0);
     }
@@ -375,8 +417,20 @@ void DialogWindow::layOut() {
         }
         MoveWindow(c.hwnd, r.x, r.y, r.w, r.h, TRUE);
     }
-    const SIZE outer = outerSize(scaled(layout_.clientWidth, dpi_), scaled(layout_.clientHeight, dpi_), dpi_);
+    const int clientW = scaled(layout_.clientWidth, dpi_);
+    const int clientH = scaled(layout_.clientHeight, dpi_);
+    const SIZE outer = outerSize(clientW, clientH, dpi_);
     SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame the system really drew may differ from the one asked about (a system that draws every
+    // frame at its own DPI): the client area is measured and the frame grown or shrunk to fit it.
+    RECT window;
+    RECT client;
+    GetWindowRect(hwnd_, &window);
+    GetClientRect(hwnd_, &client);
+    if (client.right != clientW || client.bottom != clientH)
+        SetWindowPos(hwnd_, nullptr, 0, 0, window.right - window.left + clientW - client.right,
+                     window.bottom - window.top + clientH - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd_, nullptr, TRUE);
     laidOutDpi_ = dpi_;
 }
@@ -397,6 +451,7 @@ void DialogWindow::applyLanguage() {
             SetWindowTextW(c->hwnd, widen(p.text).c_str());
             c->piece.text = p.text;
         }
+        if (!p.accessibleName.empty()) annotateName(c->hwnd, widen(p.accessibleName));
         c->piece.accessibleName = p.accessibleName;
     }
     laidOutDpi_ = 0; // a label sized to its text has a new size
@@ -743,6 +798,9 @@ LRESULT DialogWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK DialogWindow::keysProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
     if (msg == WM_GETDLGCODE) {
         LRESULT code = DefSubclassProc(hwnd, msg, wp, lp);
+        // A text reached by Tab keeps its caret instead of being selected whole, so typing adds to it
+        // as it would anywhere else (the name box selects its offered name itself).
+        code &= ~DLGC_HASSETSEL;
         const MSG* m = reinterpret_cast<const MSG*>(lp);
         // Enter presses the default button, Tab goes on and Escape cancels even from inside a text.
         if (m && (m->message == WM_KEYDOWN || m->message == WM_CHAR) &&
@@ -763,6 +821,13 @@ void DialogWindow::openLink(HWND link) {
     if (!IsWindowEnabled(link)) return;
     const Control* c = find(GetDlgCtrlID(link));
     if (!c) return;
+    // Only a web or mail address goes to the shell; anything else leaves the label off.
+    if (!openableAddress(c->piece.target)) {
+        EnableWindow(link, FALSE);
+        return;
+    }
+    // A handler the shell hands the address to may need COM on this thread.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     // The shell's open action on the address itself: no command line is ever put together.
     const auto done = reinterpret_cast<INT_PTR>(
         ShellExecuteW(hwnd_, L"open", widen(c->piece.target).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
@@ -799,6 +864,7 @@ LRESULT DialogWindow::handleLink(HWND link, UINT msg, WPARAM wp, LPARAM lp) {
         return r;
     }
     case WM_LBUTTONDOWN:
+        SetFocus(link);
         SetCapture(link);
         return 0;
     case WM_LBUTTONUP:

@@ -87,6 +87,8 @@ Previous previousValue(HKEY key, const std::wstring& name) {
     Previous p;
     DWORD size = 0;
     if (RegQueryValueExW(key, name.c_str(), nullptr, &p.type, nullptr, &size) != ERROR_SUCCESS) return p;
+    // A value too long to be read is damaged; undoing a write over it removes it, which reads the same.
+    if (size > (RegistryStore::MaxValueChars + 1) * sizeof(wchar_t)) return Previous{};
     p.bytes.resize(size);
     if (RegQueryValueExW(key, name.c_str(), nullptr, &p.type, p.bytes.data(), &size) != ERROR_SUCCESS)
         return Previous{};
@@ -160,10 +162,8 @@ void RegistryStore::WriteString(const std::string& section, const std::string& k
 
 void RegistryStore::WriteStrings(const std::string& section, const Values& values) {
     if (values.empty()) return;
-    // The registry offers no transaction to programs (the transacted calls are deprecated, and absent
-    // under Wine): the values go into one key opened once, one after the other, and one flush makes
-    // them lasting. Should the registry refuse one, those written before it get back what they held,
-    // so a best-score list is either the old one or the new one, never half of each.
+    // Undone on a refusal, as the header says: the registry's transacted calls are deprecated, and
+    // absent under Wine.
     Key k;
     LONG r =
         RegCreateKeyExW(HKEY_CURRENT_USER, sectionPath(root_, section).c_str(), 0, nullptr,

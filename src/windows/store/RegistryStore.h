@@ -25,11 +25,16 @@ public:
     RegistryStore& operator=(const RegistryStore&) = delete;
 
     const std::wstring& root() const { return root_; }
-    // The name of the mutex that guards updates of the store under root, in this session.
+    // The name of the mutex that guards updates of the store under root, in this session. Held for
+    // ten seconds at most: a copy stuck longer is passed by rather than a score lost.
     static std::wstring mutexName(const std::wstring& root);
 
     std::optional<std::string> readValue(const std::string& section, const std::string& key) override;
     void WriteString(const std::string& section, const std::string& key, const std::string& value) override;
+    // The values go into the section's key, opened once, one after the other, then one flush. The
+    // registry has no transactions for programs: should it refuse one value, the ones written before
+    // it get back what they held, so a best-score list is the old one or the new one, never half of
+    // each. Only a crash in the microseconds between two values could leave a mix.
     void WriteStrings(const std::string& section, const Values& values) override;
     void DeleteValue(const std::string& section, const std::string& key) override;
 

@@ -45,8 +45,8 @@ def rc_path(path):
 
 
 def dib_entry(width, height, rgba):
-    """An icon image as a bottom-up 32-bit DIB with its (all-zero) AND mask: every Windows version
-    reads this form; the largest size goes in as PNG, which is what the shell expects there."""
+    """An icon image as a bottom-up 32-bit DIB with its (all-zero) AND mask, the form every reader of
+    icons takes for the small sizes."""
     header = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, 32, 0, 0, 0, 0, 0, 0)
     pixels = bytearray()
     for y in reversed(range(height)):
@@ -66,10 +66,11 @@ def make_icon(icons_dir):
     if not drawn:
         raise SystemExit(f"no parzella-N.png in {icons_dir}")
     # Only the drawn sizes: Windows picks the nearest and scales it, better than a nearest-neighbour
-    # copy made here would.
+    # copy made here would. From 64 pixels up the PNG itself goes in (Windows reads those since Vista),
+    # a fraction of the DIB's size.
     images = []
     for size in sorted(drawn):
-        if size >= 256:
+        if size >= 64:
             with open(drawn[size], "rb") as f:
                 images.append((size, f.read()))
             continue

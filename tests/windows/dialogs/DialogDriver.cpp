@@ -1,6 +1,6 @@
 // Shows one of the game's dialogs over a stand-in main window, for looking at it and pressing its
 // buttons under a display: dialog-driver KIND [en|de] [DPI] [SCORE] [refuse]
-// KIND: giveup endgame gameover nextlevel tongue rules info scores. It prints the modal result (and
+// KIND: giveup endgame gameover nextlevel tongue rules rules-twice info scores error. It prints the modal result (and
 // the language, or the stored best scores) on stdout once the dialog has closed.
 #include "core/game/GameModel.h"
 #include "core/game/Tongue.h"
@@ -62,6 +62,10 @@ int wmain(int argc, wchar_t** argv) {
     if (kind == L"nextlevel") dialogs.showNextLevel();
     if (kind == L"tongue") dialogs.showTongue();
     if (kind == L"rules") dialogs.showRules();
+    if (kind == L"rules-twice") {
+        dialogs.showRules();
+        dialogs.showRules();
+    }
     if (kind == L"info") dialogs.showFreeware();
     if (kind == L"scores") dialogs.showHighscore(score, score > 0 ? 1 : 0);
     if (kind == L"error") dialogs.showError("Der Wert \"player0\" kann nicht geschrieben werden.");

@@ -220,7 +220,9 @@ TEST_F(RegistryStoreTest, AListRefusedPartWayKeepsTheOldValuesWhole) {
                                       {"player2", "0,Mr. Brain"}});
     });
     ASSERT_TRUE(refused);
-    EXPECT_NE(refused->find("\"" + tooLong.substr(0, 50)), std::string::npos);
+    std::string named = "\"";
+    named += tooLong.substr(0, 50);
+    EXPECT_NE(refused->find(named), std::string::npos);
     EXPECT_EQ(store.readValue("common", "player"), "Alt");
     EXPECT_EQ(store.readValue("common", "player0"), "9,Alt");
     EXPECT_FALSE(key.get(L"player1").exists);

@@ -2,6 +2,7 @@
 // system refuses is only dropped.
 #include "windows/store/Sound.h"
 #include "core/game/Frontend.h"
+#include "windows/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace parzella::win {
@@ -97,6 +99,37 @@ TEST_F(SoundTest, EachCueIsHandedToTheSystemAtOnceAndNothingElseIs) {
     sound.play(sndDiscard);
     EXPECT_EQ(sound.cuesHanded(), 6u);
     EXPECT_EQ(sound.cuesRefused(), 0u);
+}
+
+// A wave image's length in milliseconds, from its "fmt " and "data" chunks; -1 when it has none.
+double lengthMs(std::span<const std::uint8_t> w) {
+    const auto u32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(w[at]) | static_cast<std::uint32_t>(w[at + 1]) << 8 |
+               static_cast<std::uint32_t>(w[at + 2]) << 16 | static_cast<std::uint32_t>(w[at + 3]) << 24;
+    };
+    std::uint32_t byteRate = 0, data = 0;
+    for (std::size_t at = 12; at + 8 <= w.size(); at += 8 + ((u32(at + 4) + 1) & ~1u)) {
+        if (std::memcmp(&w[at], "fmt ", 4) == 0 && at + 16 <= w.size()) byteRate = u32(at + 16);
+        if (std::memcmp(&w[at], "data", 4) == 0) data = u32(at + 4);
+    }
+    return byteRate ? 1000.0 * data / byteRate : -1;
+}
+
+TEST(BuiltInCues, AreTheSixRecordingsInTheGamesOrder) {
+    // Each cue number plays its own event's sound: the recordings' lengths rank as the game has them,
+    // the sweep longest and the turn shortest.
+    std::map<double, int> byLength;
+    for (int cue = Sound::FirstCue; cue <= Sound::LastCue; ++cue) {
+        const auto bytes = resourceFile(Sound::cueFiles()[static_cast<std::size_t>(cue - 1)]);
+        SCOPED_TRACE(Sound::cueFiles()[static_cast<std::size_t>(cue - 1)]);
+        ASSERT_TRUE(Sound::isWaveImage(bytes));
+        byLength[-lengthMs(bytes)] = cue;
+    }
+    std::vector<int> longestFirst;
+    for (const auto& [length, cue] : byLength)
+        longestFirst.push_back(cue);
+    EXPECT_EQ(longestFirst,
+              (std::vector<int>{sndSweep, sndGameOver, sndRefuse, sndDiscard, sndPlace, sndTurn}));
 }
 
 } // namespace

@@ -100,6 +100,9 @@ private:
         }
         RegDeleteTreeW(HKEY_CURRENT_USER, root_.c_str());
         RegDeleteKeyW(HKEY_CURRENT_USER, root_.c_str());
+        // The tests' common parent goes once no test has a key under it.
+        RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Zerebrix\\ParzellaTests");
+        RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Zerebrix");
     }
 
     std::wstring root_;

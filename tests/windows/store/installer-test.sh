@@ -8,6 +8,10 @@
 #
 # BUILD_DIR is the Windows build folder after `package-windows` (parzella.exe, Parzella-*-setup.exe,
 # Parzella-*-windows-x64.zip). Runs in a Wine prefix and HOME of its own, with a wineserver of its own.
+# On a display it also uninstalls as a player does, through the pages, answering the question about
+# the settings with Yes, and tries an install while the game runs (xdotool): on the X display
+# PARZELLA_TEST_DISPLAY names (it needs a window manager), or else on an Xvfb with openbox of its
+# own when both are there. PARZELLA_TEST_DISPLAY=none keeps to the silent runs.
 set -u
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 exe=$build/parzella.exe
@@ -36,13 +40,34 @@ done
 work=$(mktemp -d /tmp/parzella-installer-test.XXXXXX)
 export WINEPREFIX=$work/prefix HOME=$work/home WINEDEBUG=-all
 export WINEDLLOVERRIDES='winemenubuilder.exe=d;winealsa.drv,winepulse.drv=d;mshtml=d'
-unset DISPLAY WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY
 mkdir -p "$HOME"
+xserver="" wm=""
 cleanup() {
     wineserver -k >/dev/null 2>&1
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
+    wait 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+if [ "${PARZELLA_TEST_DISPLAY:-}" = none ]; then
+    PARZELLA_TEST_DISPLAY=""
+elif [ -z "${PARZELLA_TEST_DISPLAY:-}" ] && command -v Xvfb >/dev/null && command -v openbox >/dev/null &&
+    command -v xdotool >/dev/null; then
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" </dev/null >/dev/null 2>&1 &
+    xserver=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    PARZELLA_TEST_DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+    DISPLAY=$PARZELLA_TEST_DISPLAY openbox </dev/null >/dev/null 2>&1 &
+    wm=$!
+fi
+# Wine's desktop takes its display from the first program of the prefix: all or none run on it.
+if [ -n "${PARZELLA_TEST_DISPLAY:-}" ]; then export DISPLAY=$PARZELLA_TEST_DISPLAY; else unset DISPLAY; fi
 
 # One server for every wine call below, its output away from the caller's pipes.
 setsid wineserver -f -p >/dev/null 2>&1 </dev/null &
@@ -108,6 +133,57 @@ check "the game is gone" not test -e "$dir"
 check "Apps & features no longer lists it" not key_exists "$uninstall_key"
 check "the settings and best scores are gone" not key_exists 'HKCU\Software\Zerebrix\Parzella'
 check "and the maker's empty key" not key_exists 'HKCU\Software\Zerebrix'
+
+if [ -n "${PARZELLA_TEST_DISPLAY:-}" ]; then
+    echo "# uninstall through the pages on $PARZELLA_TEST_DISPLAY, answering Yes"
+    # The window named NAME that appears after the ones in KNOWN, within ten seconds.
+    new_window() {
+        local known=$1 id
+        for _ in $(seq 100); do
+            for id in $(xdotool search --name 'Parzella Uninstall' 2>/dev/null); do
+                case " $known " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+            done
+            sleep 0.1
+        done
+        return 1
+    }
+    # A window takes keys once it is shown and active; Wine maps it a moment after it exists.
+    press() {
+        sleep 0.5
+        xdotool windowactivate --sync "$1" key --clearmodifiers "$2" 2>/dev/null
+    }
+    install
+    wine reg add "$settings_key" /v player0 /t REG_SZ /d "15,Anna" /f >/dev/null 2>&1
+    cp "$dir/uninstall.exe" "$work/un.exe"
+    wine "$work/un.exe" "_?=$win_dir" &
+    uninstaller=$!
+    pages=$(new_window "")
+    check "the uninstaller shows its pages" test -n "$pages"
+    [ -n "$pages" ] && press "$pages" Return # the Uninstall button
+    question=$(new_window "$pages")
+    check "it asks about the settings and best scores" test -n "$question"
+    [ -n "$question" ] && press "$question" y
+    sleep 1
+    [ -n "$pages" ] && press "$pages" Return # Close
+    for _ in $(seq 100); do kill -0 $uninstaller 2>/dev/null || break; sleep 0.1; done
+    kill $uninstaller 2>/dev/null
+    wait $uninstaller 2>/dev/null
+    check "the game is gone" not test -e "$dir"
+    check "the settings and best scores are gone after Yes" not key_exists 'HKCU\Software\Zerebrix\Parzella'
+
+    echo "# a running game is not replaced under it"
+    wine "$exe" &
+    game=$!
+    for _ in $(seq 100); do
+        [ -n "$(xdotool search --class parzella.exe 2>/dev/null)" ] && break
+        sleep 0.1
+    done
+    check "the game runs" test -n "$(xdotool search --class parzella.exe 2>/dev/null)"
+    check "a silent install gives up while it runs" not install
+    check "and puts nothing in place" not test -e "$dir/parzella.exe"
+    kill $game 2>/dev/null
+    wait $game 2>/dev/null
+fi
 
 echo "# the portable zip"
 listing=$($python -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$zip")

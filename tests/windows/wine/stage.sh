@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# The Windows test stage around a command (ctest): the prefix, a bare X server for tests that make
-# windows, the run's one wineserver; all of them gone afterwards, whatever the command's result.
+# The Windows test stage around a command (ctest): the prefix, the run's X server with openbox (for
+# tests that make windows, and the end-to-end tests, which run one at a time on it), the run's one
+# wineserver; all of them gone afterwards, whatever the command's result.
+# Wine's desktop process takes the screen of the display it is first started on, and every program
+# of the prefix sees that screen: so there is one display for the whole run, not one per test.
 #   stage.sh BUILD_DIR COMMAND [ARGS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -8,19 +11,20 @@ build=$1
 shift
 bash "$here/prefix.sh" "$build"
 
-xvfb=""
+xvfb="" wm=""
 stop() {
   bash "$here/server.sh" stop "$build" || true
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
+  for p in $wm $xvfb; do
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
 }
 trap stop EXIT
 
 if command -v Xvfb >/dev/null; then
   numfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" </dev/null >/dev/null 2>&1 &
+  # Room for the window at twice its size (144 DPI) and for a dialog beside it.
+  Xvfb -displayfd 3 -screen 0 "${PARZELLA_WINE_SCREEN:-1600x1200}x24" -nolisten tcp 3>"$numfile" </dev/null >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 1 100); do
     [ -s "$numfile" ] && break
@@ -28,6 +32,14 @@ if command -v Xvfb >/dev/null; then
   done
   export DISPLAY=":$(tr -d '[:space:]' <"$numfile")"
   rm -f "$numfile"
+  if command -v openbox >/dev/null; then
+    openbox --sm-disable </dev/null >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 1 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      sleep 0.05
+    done
+  fi
 fi
 bash "$here/server.sh" start "$build"
 # Wine's own processes (services.exe, the desktop's explorer.exe, COM's rpcss.exe) start with the

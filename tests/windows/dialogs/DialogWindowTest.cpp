@@ -1,0 +1,143 @@
+// The dialogs' real windows, made but not shown: the texts their controls carry in each language (and
+// after the language changes), and where their controls lie at each DPI. They need a display (the
+// test stage runs one); without one Windows makes no window and they are skipped.
+#include "windows/dialogs/DialogWindow.h"
+#include "DialogTexts.h"
+#include "core/game/Tongue.h"
+#include "windows/WideText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace parzella::win {
+namespace {
+
+using testing::oneOfTwo;
+using testing::shownTexts;
+using testing::Title;
+
+std::string textOf(HWND hwnd) {
+    wchar_t buf[512] = {};
+    GetWindowTextW(hwnd, buf, 512);
+    return narrow(buf);
+}
+
+bool shows(HWND hwnd) {
+    return (GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+// A control's rectangle in its dialog's client pixels.
+draw::Rect placeOf(HWND control) {
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+class DialogWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HWND probe =
+            CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+        if (!probe) GTEST_SKIP() << "no display to make windows on";
+        DestroyWindow(probe);
+        Tongue = 1;
+    }
+    void TearDown() override { Tongue = 1; }
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+};
+
+TEST_F(DialogWindowTest, ControlsCarryTheirTextsAndFollowALanguageChange) {
+    for (int k = 0; k <= static_cast<int>(DialogKind::Highscore); ++k) {
+        const auto kind = static_cast<DialogKind>(k);
+        Tongue = 1;
+        DialogWindow w(instance, nullptr, kind);
+        w.prepare();
+        ASSERT_NE(w.hwnd(), nullptr);
+        // German first, then English on the same window, then German again.
+        for (const bool german : {true, false, true}) {
+            Tongue = german ? 1 : 0;
+            w.prepare();
+            for (const auto& t : shownTexts()) {
+                if (t.kind != kind) continue;
+                HWND h = t.id == Title ? w.hwnd() : w.control(t.id);
+                ASSERT_NE(h, nullptr) << k << " " << t.id;
+                EXPECT_EQ(textOf(h), german ? t.german : t.english) << "dialog " << k << " id " << t.id;
+            }
+            for (const auto& t : oneOfTwo()) {
+                if (t.kind != kind) continue;
+                EXPECT_EQ(shows(w.control(t.german)), german) << k;
+                EXPECT_EQ(shows(w.control(t.english)), !german) << k;
+            }
+        }
+    }
+}
+
+TEST_F(DialogWindowTest, TheClientAreaAndEveryControlGrowWithTheDpi) {
+    for (const unsigned dpi : {96u, 144u, 192u}) {
+        for (int k = 0; k <= static_cast<int>(DialogKind::Highscore); ++k) {
+            const auto kind = static_cast<DialogKind>(k);
+            DialogWindow w(instance, nullptr, kind);
+            w.setDpi(dpi);
+            w.prepare();
+            const DialogLayout layout = dialogLayout(kind, true);
+            RECT client;
+            GetClientRect(w.hwnd(), &client);
+            EXPECT_EQ(client.right, scaled(layout.clientWidth, dpi)) << k << " at " << dpi;
+            EXPECT_EQ(client.bottom, scaled(layout.clientHeight, dpi)) << k << " at " << dpi;
+            for (const Piece& p : layout.pieces) {
+                HWND h = w.control(p.id);
+                if (!h || p.part == Part::NameBox) continue;
+                const draw::Rect want = scaled(p.bounds, dpi);
+                const draw::Rect got = placeOf(h);
+                EXPECT_EQ(got.x, want.x) << p.name << " of " << k << " at " << dpi;
+                EXPECT_EQ(got.y, want.y) << p.name << " of " << k << " at " << dpi;
+                if (p.looks & (look::SizedToText | look::WidthToText)) continue;
+                EXPECT_EQ(got.w, want.w) << p.name << " of " << k << " at " << dpi;
+                EXPECT_EQ(got.h, want.h) << p.name << " of " << k << " at " << dpi;
+            }
+        }
+    }
+}
+
+TEST_F(DialogWindowTest, ALabelSizedToItsTextKeepsItsCornerAndTakesEachLanguagesWidth) {
+    DialogWindow w(instance, nullptr, DialogKind::GameOver);
+    w.prepare();
+    const draw::Rect german = placeOf(w.control(ids::Message));
+    Tongue = 0;
+    w.prepare();
+    const draw::Rect english = placeOf(w.control(ids::Message));
+    EXPECT_EQ(german.x, 84);
+    EXPECT_EQ(german.y, 28);
+    EXPECT_EQ(english.x, 84);
+    EXPECT_GT(german.w, 60);
+    EXPECT_NE(german.w, english.w) << "\"Das Spiel ist leider aus!\" and \"Sorry, the game is over!\"";
+    // Growing with the DPI, it is measured again in the larger font.
+    w.setDpi(192);
+    w.prepare();
+    const draw::Rect large = placeOf(w.control(ids::Message));
+    EXPECT_EQ(large.x, 168);
+    EXPECT_GT(large.w, english.w * 3 / 2);
+}
+
+TEST_F(DialogWindowTest, TheBestScoresNameBoxLiesOverTheRowItNamesAtEachDpi) {
+    DialogWindow w(instance, nullptr, DialogKind::Highscore);
+    w.setDpi(144);
+    w.prepare();
+    w.setBounds(ids::NameBox, {60, 20 + 21 * 3, 190, 15});
+    w.setText(ids::NameBox, "Zoë");
+    w.setVisible(ids::NameBox, true);
+    const draw::Rect box = placeOf(w.control(ids::NameBox));
+    const draw::Rect row = placeOf(w.control(ids::Name0 + 3));
+    EXPECT_EQ(box.x, row.x);
+    EXPECT_EQ(box.y, row.y);
+    EXPECT_EQ(box.w, row.w);
+    EXPECT_EQ(w.text(ids::NameBox), "Zoë");
+    EXPECT_TRUE(shows(w.control(ids::NameBox)));
+    // In front of the row's label, so it is what the player sees and types into.
+    EXPECT_EQ(GetTopWindow(w.hwnd()), w.control(ids::NameBox));
+}
+
+} // namespace
+} // namespace parzella::win

@@ -24,28 +24,34 @@ draw::Image leftHalfOf(const draw::Image& image) {
 
 } // namespace
 
-ButtonPicture::ButtonPicture(std::string_view name, bool leftHalf) {
-    const std::string base = "buttons/" + std::string(name);
-    draw::Image one = loadPicture(base + ".png");
-    draw::Image two = loadPicture(base + "@2x.png");
-    if (leftHalf) {
-        one = leftHalfOf(one);
-        two = leftHalfOf(two);
-    }
-    one_ = Picture(one);
-    two_ = Picture(two);
+draw::Image ButtonPicture::read(const std::string& path, bool leftHalf) {
+    draw::Image image = loadPicture(path);
+    return leftHalf ? leftHalfOf(image) : image;
+}
+
+ButtonPicture::ButtonPicture(std::string_view name, bool leftHalf)
+    : name_("buttons/" + std::string(name)), leftHalf_(leftHalf), one_(read(name_ + ".png", leftHalf)) {
     if (!one_.isNull()) {
         w_ = one_.width();
         h_ = one_.height();
-    } else if (!two_.isNull()) {
+    } else if (!large().isNull()) {
         w_ = two_.width() / 2;
         h_ = two_.height() / 2;
     }
 }
 
+const Picture& ButtonPicture::large() const {
+    if (!twoRead_) {
+        twoRead_ = true;
+        two_ = Picture(read(name_ + "@2x.png", leftHalf_));
+    }
+    return two_;
+}
+
 void ButtonPicture::draw(HDC dc, int x, int y, int scale) const {
-    if (!two_.isNull() && (scale % 2 == 0 || one_.isNull()))
-        two_.draw(dc, x, y, 0, 0, two_.width(), two_.height(), scale % 2 == 0 ? scale / 2 : 1);
+    const bool even = scale % 2 == 0;
+    if ((even || one_.isNull()) && !large().isNull())
+        two_.draw(dc, x, y, 0, 0, two_.width(), two_.height(), even ? scale / 2 : 1);
     else
         one_.draw(dc, x, y, 0, 0, one_.width(), one_.height(), scale);
 }

@@ -7,6 +7,8 @@
 #   damaged_values.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 BUILD_DIR=${1:?} SOURCE_DIR=${2:?}
+# The exe players get.
+GAME_EXE=$BUILD_DIR/parzella.exe
 . "$SOURCE_DIR/tests/windows/e2e/lib.sh"
 trap win_cleanup EXIT
 SCORES_TITLE="Parzella - Bestenliste"

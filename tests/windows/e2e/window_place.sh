@@ -7,6 +7,8 @@
 #   window_place.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 BUILD_DIR=${1:?} SOURCE_DIR=${2:?}
+# The exe players get.
+GAME_EXE=$BUILD_DIR/parzella.exe
 . "$SOURCE_DIR/tests/windows/e2e/lib.sh"
 trap win_cleanup EXIT
 read -r SW SH < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')

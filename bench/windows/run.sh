@@ -32,7 +32,8 @@
 # WINE (default /usr/lib/wine/wine64: the loader itself, as Debian's wrapper script adds a shell's
 # start to every figure), WIN_TITLE and WIN_INFO_TITLE (the main window's and the greeting's titles;
 # WIN_INFO_TITLE= empty when there is none), SKIP_STARTUP=1, SKIP_CLICK=1, SKIP_EFFECTS=1 leave a
-# part out; KEEP_PREFIX=1 keeps the prefix of the last run instead of making it afresh.
+# part out; KEEP_PREFIX=1 keeps the prefix of the last run instead of making it afresh; SOUND=0 runs
+# without a sound device; TRACE_STARTUP=1 adds one traced start of each, with Wine's DLL loads timed.
 set -uo pipefail
 
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -231,6 +232,28 @@ startup() {
         "$(fmt "$fmed" 1 0.0009765625) MiB" "$(ratio "$gmed" "$fmed")" "—"
 }
 
+# Where a start's time goes (TRACE_STARTUP=1): one start each with Wine's DLL loads timestamped,
+# printed as milliseconds after the exe itself was loaded (about 5 ms after exec). The tracing costs
+# a little time of its own; the order and the gaps are what to read.
+startup_timeline() {
+    local exe title name out
+    echo "== where the start-up goes: Wine's DLL loads, ms after the exe's own (logs in $OUT/startup-*.log)"
+    for exe in "$GAME" "$OUT/floor_empty.exe"; do
+        name=$(basename "$exe" .exe)
+        title=$([ "$exe" = "$GAME" ] && echo "$WIN_TITLE" || echo "$FLOOR_TITLE")
+        forget_settings
+        sleep 1
+        out=$(WINEDEBUG=+timestamp,+loaddll PARZELLA_EXPLODE_PAUSE_MS=0 "$WATCH" --title "$title" --timeout 60 --hold 0.5 \
+            -- "$WINE" "$exe" 2>"$OUT/startup-$name.log") || { echo "no window from $exe" >&2; return 1; }
+        e2e_poll 5 e2e_window_gone "$title"
+        echo "  $name: ${out%% pid=*} (exec to map, traced)"
+        grep 'Loaded L' "$OUT/startup-$name.log" | awk '{t = $1; sub(/:.*/, "", t); if (s == "") s = t
+            n = $0; sub(/.*\\/, "", n); sub(/".*/, "", n); printf "%s@%.0f\n", n, (t - s) * 1000}' |
+            tr '\n' ' ' | fold -s -w 106 | sed 's/^/    /'
+        echo
+    done
+}
+
 # ---- a click to the changed pixels ---------------------------------------------------------------------
 # "name|input|region|goal": as in bench/latency.sh; floor_click.exe paints REGION on the same input.
 CLICK_CASES=(
@@ -388,6 +411,7 @@ else
     echo "== the game: $GAME"
     size_row
     [ -n "${SKIP_STARTUP:-}" ] || startup || status=1
+    [ -z "${TRACE_STARTUP:-}" ] || startup_timeline || status=1
     [ -n "${SKIP_CLICK:-}" ] || clicks || status=1
     [ -n "${SKIP_EFFECTS:-}" ] || effects || status=1
 fi

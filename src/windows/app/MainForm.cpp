@@ -107,9 +107,9 @@ void TMainForm::makeFonts() {
                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_SWISS, family);
     };
-    // The window's own font is a bitmap font drawn for 8 points at 96 DPI; on a dense screen its
-    // outline form grows cleanly.
-    const wchar_t* ui = scale_ == 1 ? L"MS Sans Serif" : L"Microsoft Sans Serif";
+    // The outline form of the window's 8-point face: it grows cleanly on dense screens and takes bold
+    // everywhere (the bitmap form is not emboldened by every system).
+    const wchar_t* ui = L"Microsoft Sans Serif";
     uiFont_ = font(11, false, ui);
     scoreFont_ = font(11, true, ui);
     pauseFont_ = font(19, true, L"Arial");
@@ -204,9 +204,7 @@ void TMainForm::makeControls() {
         p.button->create(instance_, Panel1.hwnd(), SpeedButton::Kind::Flat, p.bounds, k, p.click);
         p.button->setPicture(ButtonPicture(p.picture));
     }
-    ScoreLabel = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX,
-                                 ScoreBounds.x * k, ScoreBounds.y * k, ScoreBounds.w * k, ScoreBounds.h * k,
-                                 Panel1.hwnd(), nullptr, instance_, nullptr);
+    ScoreLabel.create(instance_, Panel1.hwnd());
     // The sound switch: no command of its own, each click flips it; down means sound on.
     soundbtn.create(instance_, Panel1.hwnd(), SpeedButton::Kind::Toggle, {60, 3, 25, 25}, k,
                     [this] { describeSound(); });
@@ -261,7 +259,7 @@ void TMainForm::applyDpi(unsigned dpi, const RECT* suggested) {
         makeFonts();
     }
     box.setScale(k);
-    SendMessageW(ScoreLabel, WM_SETFONT, reinterpret_cast<WPARAM>(scoreFont_), FALSE);
+    ScoreLabel.setFont(scoreFont_);
     tamorinScroll.setFont(bannerFont_);
     Pausentext.setFont(pauseFont_, k);
     for (int i = 0; i < HintButtonCount; ++i) {
@@ -269,7 +267,8 @@ void TMainForm::applyDpi(unsigned dpi, const RECT* suggested) {
         if (!hintButton(i)->hasPicture()) hintButton(i)->setFace(say(faceOf(i)), uiFont_);
     }
     MoveWindow(Panel1.hwnd(), 0, 0, ClientWidth * k, ToolbarHeight * k, TRUE);
-    MoveWindow(ScoreLabel, ScoreBounds.x * k, ScoreBounds.y * k, ScoreBounds.w * k, ScoreBounds.h * k, TRUE);
+    MoveWindow(ScoreLabel.hwnd(), ScoreBounds.x * k, ScoreBounds.y * k, ScoreBounds.w * k, ScoreBounds.h * k,
+               TRUE);
     MoveWindow(box.hwnd(), 0, ToolbarHeight * k, draw::Field::Width * k, draw::Field::Height * k, TRUE);
     MoveWindow(Pausentext.hwnd(), PauseTextBounds.x * k, PauseTextBounds.y * k, PauseTextBounds.w * k,
                PauseTextBounds.h * k, TRUE);
@@ -600,13 +599,10 @@ void TMainForm::PaintTimeBar() {
 }
 
 void TMainForm::ShowScore() {
-    SetWindowTextW(ScoreLabel, widen(text::scoreLine(game_.m.FScore, game_.m.FLevel)).c_str());
+    ScoreLabel.setText(widen(text::scoreLine(game_.m.FScore, game_.m.FLevel)));
     describeField();
     // At once: an effect that follows handles no paint message.
-    if (shown_) {
-        UpdateWindow(ScoreLabel);
-        sendDrawingToScreen();
-    }
+    if (shown_) sendDrawingToScreen();
 }
 
 void TMainForm::repaintWindow() {

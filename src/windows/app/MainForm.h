@@ -140,7 +140,7 @@ private:
 
     Panel Panel1;
     SpeedButton NewBtn, PauseBtn, ExitBtn, HighScoreBtn, RulesBtn, InfoBtn;
-    HWND ScoreLabel = nullptr;
+    Label ScoreLabel;
     PaintBox box;
     PauseText Pausentext;
     SpeedButton soundbtn, BackBtn, leftBtn, rightBtn, vertbtn, horizBtn, BlastBtn, GiveUpBtn, TongueBtn;

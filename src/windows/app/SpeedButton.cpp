@@ -24,28 +24,34 @@ draw::Image leftHalfOf(const draw::Image& image) {
 
 } // namespace
 
-ButtonPicture::ButtonPicture(std::string_view name, bool leftHalf) {
-    const std::string base = "buttons/" + std::string(name);
-    draw::Image one = loadPicture(base + ".png");
-    draw::Image two = loadPicture(base + "@2x.png");
-    if (leftHalf) {
-        one = leftHalfOf(one);
-        two = leftHalfOf(two);
-    }
-    one_ = Picture(one);
-    two_ = Picture(two);
+draw::Image ButtonPicture::read(const std::string& path, bool leftHalf) {
+    draw::Image image = loadPicture(path);
+    return leftHalf ? leftHalfOf(image) : image;
+}
+
+ButtonPicture::ButtonPicture(std::string_view name, bool leftHalf)
+    : name_("buttons/" + std::string(name)), leftHalf_(leftHalf), one_(read(name_ + ".png", leftHalf)) {
     if (!one_.isNull()) {
         w_ = one_.width();
         h_ = one_.height();
-    } else if (!two_.isNull()) {
+    } else if (!large().isNull()) {
         w_ = two_.width() / 2;
         h_ = two_.height() / 2;
     }
 }
 
+const Picture& ButtonPicture::large() const {
+    if (!twoRead_) {
+        twoRead_ = true;
+        two_ = Picture(read(name_ + "@2x.png", leftHalf_));
+    }
+    return two_;
+}
+
 void ButtonPicture::draw(HDC dc, int x, int y, int scale) const {
-    if (!two_.isNull() && (scale % 2 == 0 || one_.isNull()))
-        two_.draw(dc, x, y, 0, 0, two_.width(), two_.height(), scale % 2 == 0 ? scale / 2 : 1);
+    const bool even = scale % 2 == 0;
+    if ((even || one_.isNull()) && !large().isNull())
+        two_.draw(dc, x, y, 0, 0, two_.width(), two_.height(), even ? scale / 2 : 1);
     else
         one_.draw(dc, x, y, 0, 0, one_.width(), one_.height(), scale);
 }
@@ -123,15 +129,15 @@ void SpeedButton::paint(HDC dc) {
     if (kind_ == Kind::Raised) {
         DrawFrameControl(mem, &rc, DFC_BUTTON, DFCS_BUTTONPUSH | (in ? DFCS_PUSHED : 0));
     } else {
-        if (down_ && !hot_ && !pressed_) {
-            // A switch that is on shows a lighter face, as a pressed key.
-            const COLORREF face = GetSysColor(COLOR_BTNFACE), light = GetSysColor(COLOR_3DHILIGHT);
-            HBRUSH lighter = CreateSolidBrush(RGB((GetRValue(face) + GetRValue(light)) / 2,
-                                                  (GetGValue(face) + GetGValue(light)) / 2,
-                                                  (GetBValue(face) + GetBValue(light)) / 2));
+        if (down_ && !pressed_) {
+            // A switch that is on shows a shaded face, as a key held down.
+            const COLORREF face = GetSysColor(COLOR_BTNFACE), shadow = GetSysColor(COLOR_BTNSHADOW);
+            HBRUSH shaded = CreateSolidBrush(RGB((3 * GetRValue(face) + GetRValue(shadow)) / 4,
+                                                 (3 * GetGValue(face) + GetGValue(shadow)) / 4,
+                                                 (3 * GetBValue(face) + GetBValue(shadow)) / 4));
             RECT inner{1, 1, w - 1, h - 1};
-            FillRect(mem, &inner, lighter);
-            DeleteObject(lighter);
+            FillRect(mem, &inner, shaded);
+            DeleteObject(shaded);
         }
         if (in)
             DrawEdge(mem, &rc, BDR_SUNKENOUTER, BF_RECT);

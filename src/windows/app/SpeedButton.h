@@ -10,6 +10,7 @@ namespace parzella::win {
 
 // A button's picture from resources/buttons/, with its twice as large form for dense screens.
 // Drawn at a whole multiple of its pixels: the large form where the scale is even, else the small.
+// The large form is read when it is first drawn, so a start at 96 DPI decodes none of them.
 class ButtonPicture {
 public:
     ButtonPicture() = default;
@@ -24,7 +25,14 @@ public:
     void draw(HDC dc, int x, int y, int scale) const;
 
 private:
-    Picture one_, two_;
+    static draw::Image read(const std::string& path, bool leftHalf);
+    const Picture& large() const;
+
+    std::string name_;
+    bool leftHalf_ = false;
+    Picture one_;
+    mutable Picture two_;
+    mutable bool twoRead_ = false;
     int w_ = 0, h_ = 0;
 };
 

@@ -9,6 +9,8 @@
 #include <commctrl.h>
 #include <oleacc.h>
 #include <shellapi.h>
+#include <uxtheme.h>
+#include <vssym32.h>
 
 #include <algorithm>
 
@@ -238,10 +240,7 @@ DialogWindow::DialogWindow(HINSTANCE instance, HWND owner, DialogKind kind)
 }
 
 DialogWindow::~DialogWindow() {
-    if (hwnd_) {
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
-    }
+    if (hwnd_) DestroyWindow(hwnd_);
     freePictures();
     freeFonts();
     if (tint_) DeleteObject(tint_);
@@ -650,13 +649,21 @@ void DialogWindow::drawButton(const DRAWITEMSTRUCT& item) {
     const bool focused = (item.itemState & ODS_FOCUS) != 0;
     const bool isDefault = defaultButton() == c->piece.id;
     FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
-    if (isDefault) {
-        // The default button's dark ring, as Windows' classic buttons draw it.
-        FrameRect(dc, &rc, GetSysColorBrush(COLOR_WINDOWFRAME));
-        InflateRect(&rc, -1, -1);
+    // The face of the system's own push buttons, themed where visual styles are on, so the glyph
+    // buttons look like the check box beside them.
+    if (HTHEME theme = OpenThemeData(item.hwndItem, L"BUTTON")) {
+        const int state = pushed ? PBS_PRESSED : isDefault ? PBS_DEFAULTED : PBS_NORMAL;
+        DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &rc, nullptr);
+        CloseThemeData(theme);
+    } else {
+        if (isDefault) {
+            // The default button's dark ring, as Windows' classic buttons draw it.
+            FrameRect(dc, &rc, GetSysColorBrush(COLOR_WINDOWFRAME));
+            InflateRect(&rc, -1, -1);
+        }
+        DrawFrameControl(dc, &rc, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED | DFCS_FLAT : 0));
+        if (pushed) FrameRect(dc, &rc, GetSysColorBrush(COLOR_BTNSHADOW));
     }
-    DrawFrameControl(dc, &rc, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED | DFCS_FLAT : 0));
-    if (pushed) FrameRect(dc, &rc, GetSysColorBrush(COLOR_BTNSHADOW));
 
     const std::wstring caption = windowText(item.hwndItem);
     HGDIOBJ oldFont = SelectObject(dc, fontFor(c->piece));
@@ -785,6 +792,14 @@ LRESULT DialogWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
         SetWindowPos(hwnd_, nullptr, to->left, to->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_NCDESTROY:
+        // Windows destroys owned windows with their owner: this one may go before its object does.
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        for (Control& c : controls_)
+            c.hwnd = nullptr;
+        running_ = false;
+        hwnd_ = nullptr;
+        return 0;
     case WM_CLOSE:
         // The close box gives mrCancel.
         if (running_) end(mrCancel);

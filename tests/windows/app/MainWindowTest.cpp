@@ -178,8 +178,8 @@ TEST_F(MainWindow, TheFieldAndTheScoreLineAreNamed) {
     const auto byClass = childrenByClass(form->hwnd());
     ASSERT_EQ(byClass.at(L"TPaintBox").size(), 1u);
     EXPECT_EQ(told(byClass.at(L"TPaintBox").front()).name, widen(text::pair(text::Id::FieldName).german));
-    ASSERT_EQ(byClass.at(L"Static").size(), 1u);
-    EXPECT_EQ(told(byClass.at(L"Static").front()).name, widen(text::scoreLine(0, 1)));
+    ASSERT_EQ(byClass.at(L"TLabel").size(), 1u);
+    EXPECT_EQ(told(byClass.at(L"TLabel").front()).name, widen(text::scoreLine(0, 1)));
 }
 
 TEST_F(MainWindow, WritesItsSettingsAtTheEndInTheirOrder) {

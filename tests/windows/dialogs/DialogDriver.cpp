@@ -1,7 +1,7 @@
 // Shows one of the game's dialogs over a stand-in main window, for looking at it and pressing its
 // buttons under a display: dialog-driver KIND [en|de] [DPI] [SCORE] [refuse]
-// KIND: giveup endgame gameover nextlevel tongue rules rules-twice info scores error. It prints the modal result (and
-// the language, or the stored best scores) on stdout once the dialog has closed.
+// KIND: giveup endgame gameover nextlevel tongue rules rules-twice info scores error. It prints the modal
+// result (and the language, or the stored best scores) on stdout once the dialog has closed.
 #include "core/game/GameModel.h"
 #include "core/game/Tongue.h"
 #include "core/records/IniStore.h"

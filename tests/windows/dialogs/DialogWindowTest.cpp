@@ -3,8 +3,11 @@
 // test stage runs one); without one Windows makes no window and they are skipped.
 #include "windows/dialogs/DialogWindow.h"
 #include "DialogTexts.h"
+#include "core/game/GameModel.h"
 #include "core/game/Tongue.h"
+#include "core/records/IniStore.h"
 #include "windows/WideText.h"
+#include "windows/dialogs/Dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,49 @@ TEST_F(DialogWindowTest, TheClientAreaAndEveryControlGrowWithTheDpi) {
     }
 }
 
+// The room a control's text takes in the control's own font: one line, or wrapped at its width.
+SIZE textRoom(HWND control, bool wrap) {
+    wchar_t buf[512] = {};
+    const int n = GetWindowTextW(control, buf, 512);
+    RECT r;
+    GetClientRect(control, &r);
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT need{0, 0, wrap ? r.right : 0, 0};
+    DrawTextW(dc, buf, n, &need, DT_CALCRECT | DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return {need.right - need.left, need.bottom - need.top};
+}
+
+TEST_F(DialogWindowTest, EveryTextFitsItsControlInBothLanguagesAtEachDpi) {
+    for (const unsigned dpi : {96u, 120u, 144u, 192u}) {
+        for (const bool german : {true, false}) {
+            Tongue = german ? 1 : 0;
+            for (int k = 0; k <= static_cast<int>(DialogKind::Highscore); ++k) {
+                const auto kind = static_cast<DialogKind>(k);
+                DialogWindow w(instance, nullptr, kind);
+                w.setDpi(dpi);
+                w.prepare();
+                for (const Piece& p : dialogLayout(kind, german).pieces) {
+                    HWND h = w.control(p.id);
+                    if (!h || p.part == Part::Memo || p.part == Part::NameBox) continue;
+                    const draw::Rect box = placeOf(h);
+                    const bool wrap = p.part == Part::Label && (p.looks & (look::WordWrap | look::Centre));
+                    const SIZE need = textRoom(h, wrap);
+                    int room = box.w;
+                    // A button's glyph, the gap beside it and its frame; a check box's box and gap.
+                    if (p.part == Part::Button) room -= scaled(16 + 4 + 6, dpi);
+                    if (p.part == Part::CheckBox) room -= scaled(13 + 4, dpi);
+                    const char* lang = german ? "German" : "English";
+                    EXPECT_LE(need.cx, room) << p.name << " of " << k << " in " << lang << " at " << dpi;
+                    EXPECT_LE(need.cy, box.h) << p.name << " of " << k << " in " << lang << " at " << dpi;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(DialogWindowTest, ALabelSizedToItsTextKeepsItsCornerAndTakesEachLanguagesWidth) {
     DialogWindow w(instance, nullptr, DialogKind::GameOver);
     w.prepare();
@@ -137,6 +183,28 @@ TEST_F(DialogWindowTest, TheBestScoresNameBoxLiesOverTheRowItNamesAtEachDpi) {
     EXPECT_TRUE(shows(w.control(ids::NameBox)));
     // In front of the row's label, so it is what the player sees and types into.
     EXPECT_EQ(GetTopWindow(w.hwnd()), w.control(ids::NameBox));
+}
+
+// The clock stops only while one of the game's own windows over the main window has the focus (the
+// error box among them), not for the main window itself nor for another program's window.
+TEST_F(DialogWindowTest, OwnDialogsAreTheWindowsOverTheMainWindow) {
+    HWND main = CreateWindowExW(0, L"STATIC", L"main", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr, nullptr,
+                                instance, nullptr);
+    HWND box =
+        CreateWindowExW(0, L"STATIC", L"box", WS_POPUP, 0, 0, 50, 50, main, nullptr, instance, nullptr);
+    HWND inBox = CreateWindowExW(0, L"STATIC", L"in", WS_CHILD, 0, 0, 5, 5, box, nullptr, instance, nullptr);
+    HWND stranger =
+        CreateWindowExW(0, L"STATIC", L"other", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, instance, nullptr);
+    GameModel model{};
+    MemoryIniStore ini;
+    Dialogs dialogs(instance, main, model, ini);
+    EXPECT_TRUE(dialogs.isOwnDialog(box));
+    EXPECT_TRUE(dialogs.isOwnDialog(inBox));
+    EXPECT_FALSE(dialogs.isOwnDialog(main));
+    EXPECT_FALSE(dialogs.isOwnDialog(stranger));
+    EXPECT_FALSE(dialogs.isOwnDialog(nullptr));
+    DestroyWindow(stranger);
+    DestroyWindow(main);
 }
 
 } // namespace

@@ -253,7 +253,18 @@ void TMainForm::setHint(SpeedButton& b, const std::string& hint) {
 
 void TMainForm::applyDpi(unsigned dpi, const RECT* suggested) {
     dpi_ = dpi ? dpi : 96;
-    const int k = layoutScale(dpi_);
+    // The nearest whole scale, unless the window would not fit the screen it is on at that size.
+    RECT frameOnly{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&frameOnly, FormStyle, FALSE, FormExStyle, dpi_);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    const bool known = GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor) != FALSE;
+    const RECT& work = monitor.rcWork;
+    const int k = known ? fittingScale(layoutScale(dpi_), ClientWidth,
+                                       ToolbarHeight + draw::Field::Height + BannerHeight,
+                                       frameOnly.right - frameOnly.left, frameOnly.bottom - frameOnly.top,
+                                       work.right - work.left, work.bottom - work.top)
+                        : layoutScale(dpi_);
     if (k != scale_) {
         scale_ = k;
         makeFonts();
@@ -307,8 +318,8 @@ void TMainForm::FormCreate() {
 
 void TMainForm::showAtStoredPlace(int explodePauseMs) {
     restoreWindowPlace(hwnd_, ini_);
-    // The place may lie on a screen of another density.
-    if (const unsigned dpi = GetDpiForWindow(hwnd_); dpi && dpi != dpi_) applyDpi(dpi, nullptr);
+    // The place may lie on a screen of another density, or a smaller one.
+    applyDpi(GetDpiForWindow(hwnd_), nullptr);
     RECT wr;
     GetWindowRect(hwnd_, &wr);
     POINT cursor{};

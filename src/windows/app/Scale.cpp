@@ -8,6 +8,14 @@ int layoutScale(unsigned dpi) {
     return std::max(1, static_cast<int>((dpi + 48) / 96));
 }
 
+int fittingScale(int wanted, int width, int height, int frameWidth, int frameHeight, int workWidth,
+                 int workHeight) {
+    int k = std::max(1, wanted);
+    while (k > 1 && (width * k + frameWidth > workWidth || height * k + frameHeight > workHeight))
+        --k;
+    return k;
+}
+
 int layoutPixel(int device, int scale) {
     // Integer division rounds towards zero; a pixel left of the origin belongs to the pixel before.
     const int q = device / scale;

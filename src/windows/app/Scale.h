@@ -9,6 +9,12 @@ namespace parzella::win {
 // nearest whole multiple of 96, halves upwards (144 DPI gives 2), and never below 1.
 int layoutScale(unsigned dpi);
 
+// The largest scale up to `wanted` at which the window, its client area of width x height layout
+// pixels and its frame of frameWidth x frameHeight device pixels, fits a screen's work area; 1 when
+// even that does not fit (a small screen set to a large text size still gets the whole game).
+int fittingScale(int wanted, int width, int height, int frameWidth, int frameHeight, int workWidth,
+                 int workHeight);
+
 // A length or rectangle of the layout in device pixels.
 constexpr int scaled(int v, int scale) {
     return v * scale;

@@ -17,6 +17,24 @@ TEST(Scale, ScreensTakeTheNearestWholeScaleNeverBelowOne) {
         EXPECT_EQ(layoutScale(c.dpi), c.scale) << c.dpi << " DPI";
 }
 
+TEST(Scale, TheWindowShrinksToAScaleThatFitsTheScreen) {
+    // The window: 520 x 406 layout pixels in a frame of 6 x 29 device pixels.
+    const struct {
+        int wanted, workWidth, workHeight, scale;
+    } cases[] = {
+        {2, 1920, 1032, 2},                   // 150 % on a full HD screen: 1046 x 841 fits
+        {2, 1046, 841, 2},                    // exactly
+        {2, 1045, 841, 1},                    // a pixel too narrow
+        {2, 1046, 840, 1},                    // a pixel too low
+        {2, 1280, 760, 1},                    // 150 % on a small laptop
+        {3, 1600, 900, 2},                    // 3 does not fit, 2 does
+        {1, 800, 600, 1},   {2, 300, 200, 1}, // nothing fits: the whole game at 1 all the same
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fittingScale(c.wanted, 520, 406, 6, 29, c.workWidth, c.workHeight), c.scale)
+            << "scale " << c.wanted << " on " << c.workWidth << " x " << c.workHeight;
+}
+
 TEST(Scale, LayoutPixelsFloorAlsoLeftOfTheOrigin) {
     EXPECT_EQ(layoutPixel(0, 2), 0);
     EXPECT_EQ(layoutPixel(1, 2), 0);

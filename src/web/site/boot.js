@@ -84,11 +84,14 @@ window.parzellaBoot = (() => {
   function fitHand() {
     const $ = id => document.getElementById(id);
     const root = document.documentElement;
-    const W = root.clientWidth;
-    const H = window.innerHeight;
     const moved = [...document.querySelectorAll('#window, #field, #window button, #box, #ScoreLabel, #Pausentext, #banner, .view, #timeBar, #piece')];
     if (!desk) desk = moved.map(el => [el, el.getAttribute('style')]);
     root.classList.add('hand');
+    // The viewport measured without the last layout: one wider than the screen (the phone turned)
+    // would widen the page, and the browser would zoom out to show it.
+    px($('window'), 0, 0, 0, 0);
+    const W = root.clientWidth;
+    const H = window.innerHeight;
     const upright = H >= W;
     root.classList.toggle('upright', upright);
     root.classList.toggle('sideways', !upright);

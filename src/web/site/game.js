@@ -331,14 +331,14 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     const left = Math.max(0, Math.trunc((viewW - w * k) / 2));
     const top = Math.max(0, Math.trunc((viewH - h * k) / 2));
     if (h * k > viewH) {
-      el.style.maxHeight = `${viewH / k}px`;
+      el.style.maxHeight = `${viewH / k - (el.offsetHeight - el.clientHeight)}px`;
       el.style.overflowY = 'auto';
     }
     el.style.left = `${left}px`;
     el.style.top = `${top}px`;
     el.style.transform = k === 1 ? '' : `scale(${k})`;
     const edit = $('Edit1');
-    edit.style.fontSize = `${16 / k}px`;
+    edit.style.fontSize = `${16 / k + 0.01}px`;
     edit.style.height = `${Math.max(15, Math.ceil(20 / k))}px`;
     const focused = document.activeElement;
     if (focused && el.contains(focused) && focused !== el) focused.scrollIntoView({ block: 'nearest' });

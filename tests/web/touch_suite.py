@@ -27,12 +27,13 @@ const c = box(canvas);
 const board = [c[0] + clip[3], c[1] + clip[0], c[2] - clip[1] - clip[3], c[3] - clip[0] - clip[2]];
 const targets = [...document.querySelectorAll('#toolbar button, #field button, #banner')]
   .map(el => ({ id: el.id, box: box(el) })).concat([{ id: 'board', box: board }]);
-// Every text on the screen, at the size it is drawn: its font size times its element's scale.
+// Every text on the screen, at the size it is drawn: its font size times the window's scale.
+const win = document.getElementById('window');
+const scale = win.getBoundingClientRect().width / win.offsetWidth;
 const texts = [];
 for (const el of document.querySelectorAll('#window *')) {
   const own = [...el.childNodes].some(n => n.nodeType === 3 && n.textContent.trim());
   if (!own || !el.getClientRects().length || el.closest('.unseen')) continue;
-  const scale = el.offsetWidth ? el.getBoundingClientRect().width / el.offsetWidth : 1;
   const r = box(el);
   texts.push({ id: el.id || el.className, px: parseFloat(getComputedStyle(el).fontSize) * scale,
     cut: el.scrollWidth > el.clientWidth + 0.5 && el.id !== 'bannerLine', box: r });
@@ -92,6 +93,14 @@ class TouchSuite(BrowserCase):
 
     def wait_aim(self, cell):
         self.wait_for(lambda: self.aim() == list(cell), f"the aim at {cell}")
+        self.idle()
+
+    def tap_aimed(self, c, r, hold=0.0):
+        """A finger's tap aimed at (c, r): down, its outline seen, held, up."""
+        self.touch("touchStart", [self.finger_for(c, r)])
+        self.wait_aim((c, r))
+        time.sleep(hold)
+        self.touch("touchEnd", [])
         self.idle()
 
     def slide(self, points, steps=4):
@@ -213,11 +222,17 @@ class TouchSuite(BrowserCase):
         self.phone(390, 844)
         self.start()
         covered = 0
-        for name, (c, r), hold in (("tap", (10, 8), 0.15), ("long press", (4, 4), 0.8)):
+        # The lowest stones on the last row: the finger is below the board, on the strip under it.
+        last_row = lambda stones: (16, 15 - max(y for _, y in stones))
+        for name, cell, hold in (("tap", lambda _: (10, 8), 0.05), ("long press", lambda _: (4, 4), 0.8),
+                                 ("tap below the board", last_row, 0.05)):
             with self.subTest(name):
                 stones = piece_cells(self.model()["piece"])
+                c, r = cell(stones)
                 cues = len(self.cues())
-                self.tap(*self.finger_for(c, r), hold=hold)
+                if name == "tap below the board":
+                    self.assertGreater(self.finger_for(c, r)[1], self.field_at(0, 344)[1], "the finger is on the board")
+                self.tap_aimed(c, r, hold)
                 time.sleep(0.3)
                 self.idle()
                 board, score = self.board_and_score()
@@ -288,7 +303,7 @@ class TouchSuite(BrowserCase):
     def test_tap_on_a_field_button_turns_the_piece(self):
         self.phone(360, 800)
         self.start()
-        self.asymmetric_piece(press=lambda c, r: self.tap(*self.finger_for(c, r)))
+        self.asymmetric_piece(press=self.tap_aimed)
         board = self.model()["board"]
         for button, turn in (("leftBtn", "anticlockwise"), ("rightBtn", "clockwise"),
                              ("horizBtn", "mirror left-right"), ("vertbtn", "mirror top-bottom")):

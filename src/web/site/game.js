@@ -586,13 +586,25 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     enqueue('web_aim', [0, 0], 'aim');
   }
 
-  canvas.addEventListener('pointermove', e => { if (e.pointerType === 'touch') aimMove(e); });
-  canvas.addEventListener('pointerup', e => { if (e.pointerType === 'touch') aimUp(e); });
-  canvas.addEventListener('pointercancel', e => {
-    if (e.pointerType !== 'touch' || !aiming || aiming.id !== e.pointerId) return;
-    aimCancel();
-    aiming = null;
-  });
+  // The board and, on a touch screen, the strip below it (aimPad), where a finger aims at the lowest
+  // rows, take a finger's press, moves and lift.
+  for (const el of [canvas, $('aimPad')]) {
+    if (el !== canvas) {
+      el.addEventListener('pointerdown', e => {
+        if (e.pointerType !== 'touch') return;
+        ensureAudio();
+        aimDown(e);
+        e.preventDefault();
+      });
+    }
+    el.addEventListener('pointermove', e => { if (e.pointerType === 'touch') aimMove(e); });
+    el.addEventListener('pointerup', e => { if (e.pointerType === 'touch') aimUp(e); });
+    el.addEventListener('pointercancel', e => {
+      if (e.pointerType !== 'touch' || !aiming || aiming.id !== e.pointerId) return;
+      aimCancel();
+      aiming = null;
+    });
+  }
 
   const pauseText = () => { ensureAudio(); enqueue('web_command', [Command.PauseText]); };
   canvas.addEventListener('click', pauseText);

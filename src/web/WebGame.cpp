@@ -256,6 +256,20 @@ void WebGame::pointer(int c, int r) {
     syncOutline();
 }
 
+void WebGame::aim(int c, int r) {
+    aimC_ = c;
+    aimR_ = r;
+    syncOutline();
+}
+
+void WebGame::dropAimed(int c, int r) {
+    aimC_ = 0;
+    aimR_ = 0;
+    if (c >= 1 && c <= BoardColumns && r >= 1 && r <= BoardRows)
+        game_.boxMouseDown(MouseButton::Left, KeyModifiers{}, 20 * c + 10, 20 * r + 30);
+    syncOutline();
+}
+
 void WebGame::storeBool(const char* key, bool value) { store_.WriteBool("common", key, value); }
 
 // Only after the info button's dialog and after the language dialog, as on the desktop: until then
@@ -263,8 +277,12 @@ void WebGame::storeBool(const char* key, bool value) { store_.WriteBool("common"
 void WebGame::ApplyLanguage() { page_language(germanTongue()); }
 
 void WebGame::syncOutline() {
-    // A dialog is up only inside a command, which takes the outline away itself.
-    const auto at = control::outlineCell(game_.m.FState, game_.target, false, landing_, {pointerC_, pointerR_});
+    // A dialog is up only inside a command, which takes the outline away itself. A finger's aim
+    // stands for the keyboard's target while the finger is down.
+    Game::BoardTarget target = game_.target;
+    if (aimC_ != 0 || aimR_ != 0)
+        target = {aimC_, aimR_, true};
+    const auto at = control::outlineCell(game_.m.FState, target, false, landing_, {pointerC_, pointerR_});
     if (!at) {
         outline_.hide();
         return;

@@ -44,6 +44,12 @@ public:
     void tick(bool hidden);
     // The pointer over the board cell (c, r), or off the board with (0, 0).
     void pointer(int c, int r);
+    // A finger aiming at board cell (c, r): the outline shows there at once, before any other
+    // outline; (0, 0) or a cell off the board takes it away.
+    void aim(int c, int r);
+    // The finger lifted with the outline shown at (c, r): the piece drops there, as a left press on
+    // that cell does. The aim ends either way; a cell off the board drops nothing.
+    void dropAimed(int c, int r);
     // Tells the page what a screen reader hears of the field, the piece and the time bar; the page
     // passes on only what changed.
     void describe();
@@ -63,6 +69,8 @@ public:
     const Game& game() const { return game_; }
     bool soundOn() const { return sound_; }
     bool landing() const { return landing_; }
+    // The finger's aim, column then row, for the page's test view: (0, 0) when no finger aims.
+    const int* aimCell() const { return &aimC_; }
 
     // GameFrontend
     void PlayCue(int cue) override;
@@ -118,6 +126,8 @@ private:
     control::TickClock clock_;
     int pointerC_ = 0;
     int pointerR_ = 0;
+    int aimC_ = 0;
+    int aimR_ = 0;
     bool quitting_ = false;
     // The kept game's text, NUL-ended; empty when there is none. Far larger than a text ever is.
     std::array<char, 1024> kept_{};

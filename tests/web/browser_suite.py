@@ -79,7 +79,9 @@ TURNS = {
 }
 
 
-class BrowserSuite(unittest.TestCase):
+class BrowserCase(unittest.TestCase):
+    """One browser for a file's tests, and the helpers they share (the touch suite's too)."""
+
     @classmethod
     def setUpClass(cls):
         cls.server = Server(SITE)
@@ -300,6 +302,8 @@ class BrowserSuite(unittest.TestCase):
         x, y, w, _ = self.rect(f"#{dialog_id} .client")
         return x, y, w / self.js("return document.querySelector(arguments[0]).offsetWidth", f"#{dialog_id} .client")
 
+
+class BrowserSuite(BrowserCase):
     # ---- the cases ----
     def test_first_screen_equals_the_desktops_first_canvas(self):
         # The desktop build draws its first canvas for the same seed (tests/web/first_canvas.cpp);

@@ -116,10 +116,12 @@ class BrowserCase(unittest.TestCase):
         return self.d.execute_script(script, *args)
 
     def load(self, seed=12345, clear=True):
-        self.d.get(self.server.url(f"?seed={seed}"))
         if clear:
-            self.js("localStorage.clear()")
-            self.d.get(self.server.url(f"?seed={seed}"))
+            # Away from the site first: a page left keeps its game in storage, which goes too.
+            self.d.get("about:blank")
+            self.d.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                   {"origin": self.server.url().rstrip("/"), "storageTypes": "local_storage"})
+        self.d.get(self.server.url(f"?seed={seed}"))
         self.wait_for(lambda: self.js("return !!(window.parzellaTest && parzellaTest.ready())"), "first frame")
 
     def start(self, seed=12345, clear=True):

@@ -759,7 +759,14 @@ class BrowserSuite(BrowserCase):
         self.start(seed=1)
         first = self.d.current_window_handle
         self.d.switch_to.new_window("tab")
-        self.start(seed=2, clear=False)
+        # The first tab, hidden by the second, kept its game: the second comes back to it, paused, and
+        # a click on the field goes on.
+        self.load(seed=2, clear=False)
+        self.wait_dialog("freeware")
+        self.d.find_element(By.CSS_SELECTOR, "#freeware .ok").click()
+        self.wait_for(lambda: self.dialog() is None and self.model()["state"] == PAUSED, "the kept game")
+        self.press_field(5, 5)
+        self.assertEqual(self.model()["state"], RUNNING)
         second = self.d.current_window_handle
         self.d.switch_to.window(first)
         a = self.play_to_game_over("Anna")

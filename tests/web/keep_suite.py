@@ -235,6 +235,8 @@ class KeepSuite(BrowserCase):
                 self.assertEqual(m["piece"], first_piece, "not the seed's new game")
 
     def test_a_game_that_ended_or_was_given_up_leaves_nothing_to_come_back_to(self):
+        # Each time the page is left while the command that ends the game still waits for the player
+        # (in its dialog), the game is over already: nothing is kept.
         for how in ("game over", "quit", "new game"):
             with self.subTest(how):
                 self.start()
@@ -245,20 +247,17 @@ class KeepSuite(BrowserCase):
                     self.key(Keys.F10)
                     self.wait_dialog("message")
                     self.assertEqual(self.model()["state"], OVER)
-                    self.dialog_button("#message .ok")
-                    self.wait_dialog("highscores")
-                    # Left while the list of best scores waits for a name: the game is over already.
                     with self.away():
                         self.assertIsNone(self.kept())
+                    self.dialog_button("#message .ok")
+                    self.wait_dialog("highscores")
                     self.dialog_button("#hsOK")
                 elif how == "quit":
-                    self.play(1)
+                    # No points: the question, then the farewell, with nothing offered to the list.
                     self.click("ExitBtn")
                     self.wait_dialog("message")
                     self.dialog_button("#message .yes")
-                    self.wait_dialog("highscores")
-                    self.dialog_button("#hsOK")
-                    self.wait_dialog("freeware")  # the farewell
+                    self.wait_dialog("freeware")
                     with self.away():
                         self.assertIsNone(self.kept())
                     self.dialog_button("#freeware .ok")
@@ -267,14 +266,17 @@ class KeepSuite(BrowserCase):
                     self.click("NewBtn")
                     self.wait_dialog("message")
                     self.dialog_button("#message .yes")
-                    self.wait_dialog("highscores")
+                    self.wait_dialog("highscores")  # the score of the game given up
+                    with self.away():
+                        self.assertIsNone(self.kept())
                     self.dialog_button("#hsOK")
                 self.idle()
                 self.reload_to_greeting()
                 self.close_greeting()
                 m = self.model()
                 # A new game, or after New the new game kept (paused) in place of the one given up.
-                self.assertEqual((m["state"], m["level"], m["score"]), (PAUSED if how == "new game" else RUNNING, 1, 0))
+                self.assertEqual((m["state"], m["level"], m["score"]),
+                                 (PAUSED if how == "new game" else RUNNING, 1, 0))
                 self.assertEqual(m["board"], ["." * 20] * 15)
 
     # ---- feel ----

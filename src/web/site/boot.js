@@ -84,11 +84,14 @@ window.parzellaBoot = (() => {
   function fitHand() {
     const $ = id => document.getElementById(id);
     const root = document.documentElement;
-    const W = root.clientWidth;
-    const H = window.innerHeight;
-    const moved = [...document.querySelectorAll('#window, #field, #window button, #box, #ScoreLabel, #Pausentext, #banner, .view, #timeBar, #piece')];
+    const moved = [...document.querySelectorAll('#window, #field, #window button, #box, #ScoreLabel, #Pausentext, #banner, .view, #aimPad, #timeBar, #piece')];
     if (!desk) desk = moved.map(el => [el, el.getAttribute('style')]);
     root.classList.add('hand');
+    // The viewport measured without the last layout: one wider than the screen (the phone turned)
+    // would widen the page, and the browser would zoom out to show it.
+    px($('window'), 0, 0, 0, 0);
+    const W = root.clientWidth;
+    const H = window.innerHeight;
     const upright = H >= W;
     root.classList.toggle('upright', upright);
     root.classList.toggle('sideways', !upright);
@@ -175,6 +178,11 @@ window.parzellaBoot = (() => {
     const box = $('box');
     px(box, bx - Board.x * k, by - Board.y * k, 520 * k, 360 * k);
     box.style.clipPath = `inset(${Board.y * k}px ${(520 - Board.x - Board.w) * k}px ${(360 - Board.y - Board.h) * k}px ${Board.x * k}px)`;
+    // Below the board, the strip a finger aims at the lowest rows from: down to the controls
+    // upright, to the screen's edge sideways.
+    const padTop = by + Board.h * k;
+    const padBottom = upright ? Math.min(...['pieceView', 'leftBtn', 'BlastBtn'].map(id => parseFloat($(id).style.top))) - G : H;
+    px($('aimPad'), bx, padTop, Board.w * k, Math.max(0, padBottom - padTop));
     // The time bar over the board's width, 10 art pixels high, 6 above the board.
     px($('timeView'), bx + 4 * k, by - 16 * k, 400 * k, 10 * k);
     // What a screen reader finds of the time bar and the piece lies over their views.
@@ -190,6 +198,7 @@ window.parzellaBoot = (() => {
   // The two views copy their part of the field from now on, and at once what it holds already.
   function showViews(on) {
     views.length = 0;
+    document.getElementById('aimPad').hidden = !on;
     for (const [id, x, y] of [['timeView', 20, 10], ['pieceView', 440, 40]]) {
       const el = document.getElementById(id);
       el.hidden = !on;

@@ -344,14 +344,14 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     const left = Math.max(0, Math.trunc((viewW - w * k) / 2));
     const top = Math.max(0, Math.trunc((viewH - h * k) / 2));
     if (h * k > viewH) {
-      el.style.maxHeight = `${viewH / k}px`;
+      el.style.maxHeight = `${viewH / k - (el.offsetHeight - el.clientHeight)}px`;
       el.style.overflowY = 'auto';
     }
     el.style.left = `${left}px`;
     el.style.top = `${top}px`;
     el.style.transform = k === 1 ? '' : `scale(${k})`;
     const edit = $('Edit1');
-    edit.style.fontSize = `${16 / k}px`;
+    edit.style.fontSize = `${16 / k + 0.01}px`;
     edit.style.height = `${Math.max(15, Math.ceil(20 / k))}px`;
     const focused = document.activeElement;
     if (focused && el.contains(focused) && focused !== el) focused.scrollIntoView({ block: 'nearest' });
@@ -599,13 +599,25 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     enqueue('web_aim', [0, 0], 'aim');
   }
 
-  canvas.addEventListener('pointermove', e => { if (e.pointerType === 'touch') aimMove(e); });
-  canvas.addEventListener('pointerup', e => { if (e.pointerType === 'touch') aimUp(e); });
-  canvas.addEventListener('pointercancel', e => {
-    if (e.pointerType !== 'touch' || !aiming || aiming.id !== e.pointerId) return;
-    aimCancel();
-    aiming = null;
-  });
+  // The board and, on a touch screen, the strip below it (aimPad), where a finger aims at the lowest
+  // rows, take a finger's press, moves and lift.
+  for (const el of [canvas, $('aimPad')]) {
+    if (el !== canvas) {
+      el.addEventListener('pointerdown', e => {
+        if (e.pointerType !== 'touch') return;
+        ensureAudio();
+        aimDown(e);
+        e.preventDefault();
+      });
+    }
+    el.addEventListener('pointermove', e => { if (e.pointerType === 'touch') aimMove(e); });
+    el.addEventListener('pointerup', e => { if (e.pointerType === 'touch') aimUp(e); });
+    el.addEventListener('pointercancel', e => {
+      if (e.pointerType !== 'touch' || !aiming || aiming.id !== e.pointerId) return;
+      aimCancel();
+      aiming = null;
+    });
+  }
 
   const pauseText = () => { ensureAudio(); enqueue('web_command', [Command.PauseText]); };
   canvas.addEventListener('click', pauseText);

@@ -113,6 +113,12 @@ def main():
                 time.sleep(0.01)
             raise RuntimeError("timed out: " + cond)
 
+        def forget_kept_game():
+            # A page left keeps its game, and the next load would bring it back paused: every load
+            # here starts a new game, as the first frame's and the presses' figures assume.
+            d.execute_cdp_cmd("Storage.clearDataForOrigin",
+                              {"origin": server.url("").rstrip("/"), "storageTypes": "local_storage"})
+
         # The floor's PNG is the game's own first canvas.
         d.get(server.url("?seed=12345"))
         wait("return window.parzellaTest && parzellaTest.ready()")
@@ -126,6 +132,7 @@ def main():
                                    (server.url("floor_first.html"), "return window.firstFrameAt", floor)):
                 d.get("about:blank")
                 d.execute_cdp_cmd("Network.clearBrowserCache", {})
+                forget_kept_game()
                 d.get(url)
                 out.append(wait(cond))
                 if out is game:
@@ -162,6 +169,8 @@ def main():
             return times
 
         def start_game():
+            d.get("about:blank")
+            forget_kept_game()
             d.get(server.url("?seed=12345"))
             wait("return window.parzellaTest && parzellaTest.ready() && parzellaTest.dialog() === 'freeware'")
             d.find_element(By.CSS_SELECTOR, "#freeware button").click()

@@ -26,6 +26,7 @@ template <typename F> void guarded(F f) {
     f();
     game->reportRefusal();
     game->describe();
+    game->keep();
 }
 
 } // namespace
@@ -82,7 +83,7 @@ EMSCRIPTEN_KEEPALIVE double web_time_redraw(int n) { return game ? game->timeRed
 
 // Where the page reads the model without calling in (the leave question, the test view): the
 // model's address, then the offsets of its fields, then the keyboard target's and the finger's aim's
-// addresses.
+// addresses, then the kept game's text (NUL-ended ASCII, empty when there is nothing to keep).
 EMSCRIPTEN_KEEPALIVE const int* web_layout() {
     static int layout[12];
     if (!game)
@@ -99,6 +100,7 @@ EMSCRIPTEN_KEEPALIVE const int* web_layout() {
     layout[8] = static_cast<int>(offsetof(GameModel, FBoard));
     layout[9] = static_cast<int>(reinterpret_cast<std::uintptr_t>(&game->game().target));
     layout[10] = static_cast<int>(reinterpret_cast<std::uintptr_t>(game->aimCell()));
+    layout[11] = static_cast<int>(reinterpret_cast<std::uintptr_t>(game->keptText()));
     return layout;
 }
 }

@@ -44,6 +44,10 @@ EM_ASYNC_JS(int, page_highscores,
                 return (answer.ok ? 1 : 0) | (answer.clear ? 2 : 0);
             });
 
+// The kept game is an item of its own beside the settings; the page writes it under the same name.
+constexpr const char* KeptSection = "common";
+constexpr const char* KeptKey = "game";
+
 enum DialogKind : int { dlgGiveUp = 1, dlgEndGame, dlgNextLevel, dlgGameOver, dlgFreeware, dlgRules, dlgTongue };
 
 } // namespace
@@ -72,8 +76,48 @@ void WebGame::start() {
     list_.load(store_);
     game_.firstGameSetup();
     page_switches(sound_, landing_);
-    field_.boxPaint();
-    ShowScore();
+    if (restoreKept()) {
+        // As a pause leaves the field: the board hidden, the pause text up, the buttons covered.
+        boxPaint();
+        setPauseTextVisible(true);
+    } else {
+        field_.boxPaint();
+        ShowScore();
+    }
+}
+
+bool WebGame::restoreKept() {
+    const auto text = store_.readValue(KeptSection, KeptKey);
+    if (!text)
+        return false;
+    const auto saved = readSavedGame(*text);
+    if (!saved) {
+        // Damaged, or not a game of ours: a new game starts, and the text is not read again.
+        store_.DeleteValue(KeptSection, KeptKey);
+        return false;
+    }
+    random_ = SeededRandom(saved->random);
+    saved->restoreInto(game_.m);
+    return true;
+}
+
+void WebGame::keep() {
+    const auto saved = SavedGame::of(game_.m, random_.state());
+    if (saved) {
+        const std::string text = savedGameText(*saved);
+        if (text.size() < kept_.size()) {
+            std::copy(text.begin(), text.end(), kept_.begin());
+            kept_[text.size()] = '\0';
+        }
+    } else if (game_.m.FState == gsOver) {
+        kept_[0] = '\0';
+    }
+}
+
+void WebGame::forget() {
+    kept_[0] = '\0';
+    if (store_.readValue(KeptSection, KeptKey))
+        store_.DeleteValue(KeptSection, KeptKey);
 }
 
 void WebGame::pushToScreen(const draw::Rect& r) {
@@ -92,7 +136,12 @@ double WebGame::timeRedraw(int n) {
     return ms;
 }
 
-void WebGame::activate() { game_.FormActivate(); }
+void WebGame::activate() {
+    game_.FormActivate();
+    // A game brought back stands paused after the greeting, its clock off as a pause leaves it.
+    if (game_.m.FState == gsPaused)
+        setTimer(false);
+}
 
 void WebGame::press(MouseButton button, KeyModifiers mods, int x, int y) {
     game_.boxMouseDown(button, mods, x, y);
@@ -242,7 +291,10 @@ void WebGame::syncOutline() {
 }
 
 void WebGame::quit() {
-    if (!game_.FormCloseQuery())
+    quitting_ = true;
+    const bool close = game_.FormCloseQuery();
+    quitting_ = false;
+    if (!close)
         return;
     // A page does not close itself: the game ends here, and New starts the next one. The field shows
     // as after a game over, with its buttons and without the pause text.
@@ -323,10 +375,22 @@ int WebGame::dialog(int kind) {
 int WebGame::showGiveUpDlg() { return dialog(dlgGiveUp); }
 int WebGame::showEndGameDlg() { return dialog(dlgEndGame); }
 void WebGame::showNextLevelDlg() { dialog(dlgNextLevel); }
-void WebGame::showGameOverDlg() { dialog(dlgGameOver); }
-void WebGame::showFreewareDlg() { dialog(dlgFreeware); }
+void WebGame::showGameOverDlg() {
+    forget();
+    dialog(dlgGameOver);
+}
+
+void WebGame::showFreewareDlg() {
+    // Shown while quitting only as the farewell: the game is given up.
+    if (quitting_)
+        forget();
+    dialog(dlgFreeware);
+}
 
 void WebGame::highscoreShowModal(int score, int mode) {
+    // A score is offered only for a game that ended or was given up.
+    if (mode == 1)
+        forget();
     // A refused write of the list is reported as the dialog closes, and the command that showed the
     // list goes on.
     outline_.hide();

@@ -8,8 +8,10 @@
 #include "core/game/Frontend.h"
 #include "core/game/Game.h"
 #include "core/game/Random.h"
+#include "core/game/SavedGame.h"
 #include "web/BrowserStore.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -28,7 +30,8 @@ public:
 
     // The two art sheets, filled by the page with R, G, B, A bytes before start().
     std::uint8_t* sheet(int which);
-    // Reads the settings, sets up the first game and draws it.
+    // Reads the settings, sets up the first game, or brings back the one kept when the page was
+    // left, and draws it.
     void start();
     void activate();
     void press(MouseButton button, KeyModifiers mods, int x, int y);
@@ -52,6 +55,11 @@ public:
     void describe();
     // Shows the first write the browser refused since the last report, if any, in the error box.
     void reportRefusal();
+    // After every command, tick and key: the text of the game in progress, which the page stores when
+    // it is hidden (it reads the text from the module's memory, so also while a command waits), or
+    // nothing once the game is over.
+    void keep();
+    const char* keptText() const { return kept_.data(); }
 
     // Milliseconds for one full redraw of the field into the canvas (not put on the screen), the mean
     // of n: for the benchmark beside a copy of the canvas's bytes.
@@ -96,6 +104,10 @@ private:
     void quit();
     // Sets the page's timer to the clock's next wait, or stops it.
     void runTimer(bool on);
+    // The kept game, if a sound one was stored, in place of the first game set up.
+    bool restoreKept();
+    // The game has ended or been given up: nothing is left to come back to.
+    void forget();
 
     SeededRandom random_;
     Game game_;
@@ -116,6 +128,9 @@ private:
     int pointerR_ = 0;
     int aimC_ = 0;
     int aimR_ = 0;
+    bool quitting_ = false;
+    // The kept game's text, NUL-ended; empty when there is none. Far larger than a text ever is.
+    std::array<char, 1024> kept_{};
 };
 
 } // namespace parzella::web

@@ -116,10 +116,12 @@ class BrowserCase(unittest.TestCase):
         return self.d.execute_script(script, *args)
 
     def load(self, seed=12345, clear=True):
-        self.d.get(self.server.url(f"?seed={seed}"))
         if clear:
-            self.js("localStorage.clear()")
-            self.d.get(self.server.url(f"?seed={seed}"))
+            # Away from the site first: a page left keeps its game in storage, which goes too.
+            self.d.get("about:blank")
+            self.d.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                   {"origin": self.server.url().rstrip("/"), "storageTypes": "local_storage"})
+        self.d.get(self.server.url(f"?seed={seed}"))
         self.wait_for(lambda: self.js("return !!(window.parzellaTest && parzellaTest.ready())"), "first frame")
 
     def start(self, seed=12345, clear=True):
@@ -764,7 +766,14 @@ class BrowserSuite(BrowserCase):
         self.start(seed=1)
         first = self.d.current_window_handle
         self.d.switch_to.new_window("tab")
-        self.start(seed=2, clear=False)
+        # The first tab, hidden by the second, kept its game: the second comes back to it, paused, and
+        # a click on the field goes on.
+        self.load(seed=2, clear=False)
+        self.wait_dialog("freeware")
+        self.d.find_element(By.CSS_SELECTOR, "#freeware .ok").click()
+        self.wait_for(lambda: self.dialog() is None and self.model()["state"] == PAUSED, "the kept game")
+        self.press_field(5, 5)
+        self.assertEqual(self.model()["state"], RUNNING)
         second = self.d.current_window_handle
         self.d.switch_to.window(first)
         a = self.play_to_game_over("Anna")

@@ -16,7 +16,7 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
   const view = mod._web_layout();
   const at = i => mod.HEAP32[(view >> 2) + i];
   const layout = { model: at(0), state: at(1), level: at(2), score: at(3), timeLeft: at(4), timeTotal: at(5),
-    back: at(6), piece: at(7), board: at(8), target: at(9), aim: at(10) };
+    back: at(6), piece: at(7), board: at(8), target: at(9), aim: at(10), kept: at(11) };
 
   const texts = () => ParzellaTexts[german ? 'de' : 'en'];
 
@@ -30,8 +30,8 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
   // Set when the module has stopped on a failure it cannot go on from: nothing calls into it again.
   let halted = false;
 
-  // `done`, if given, runs once the call has returned.
-  function enqueue(name, args = [], kind = null, done = null) {
+  // `done`, if given, runs once the call has returned; `first` puts the call ahead of those waiting.
+  function enqueue(name, args = [], kind = null, done = null, first = false) {
     if (halted) return;
     if (kind) {
       // Ticks and pointer moves that have not started yet coalesce: the newest one stands for all.
@@ -42,7 +42,8 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
         return;
       }
     }
-    jobs.push({ name, args, kind, done });
+    if (first) jobs.unshift({ name, args, kind, done });
+    else jobs.push({ name, args, kind, done });
     if (!running) run();
   }
 
@@ -128,6 +129,7 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
 
   function cue(n) {
     if (hook) hook.cue(n);
+    feel(n);
     if (!audio || !buffers[n]) return;
     // The newest cue cuts off the last.
     if (playing) {
@@ -138,6 +140,17 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     source.connect(audio.destination);
     source.start();
     playing = source;
+  }
+
+  // ---- feel: a refused drop and a level end are felt too, where the device can ----
+  // The module asks for cues only while the sound switch is on, so the switch silences these too. A
+  // browser lets a page vibrate only after the player has touched it; before, it would refuse and
+  // complain.
+  const Buzz = { 3: 40, 1: [80, 50, 80] }; // the refusal, the level end's sweep
+  function feel(n) {
+    if (!Buzz[n] || typeof navigator.vibrate !== 'function') return;
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
+    navigator.vibrate(Buzz[n]);
   }
 
   // ---- what the module asks of the page ----
@@ -670,6 +683,40 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
       e.returnValue = '';
     }
   });
+
+  // ---- keeping the game while the player is away ----
+  // Whenever the page is hidden (another app, a call, the tab left; a phone may then freeze it or
+  // throw it away and load it again later), the game in progress goes into storage, and the next
+  // start brings it back. The module keeps its text up to date after every command and tick; it is
+  // read here from the module's memory, since a command may be waiting in a dialog or between
+  // frames, when nothing may call in, and a page being frozen runs nothing after its handler. A game
+  // over or given up leaves nothing: the module has emptied the text (and removed the stored one).
+  // On a touch screen leaving also pauses the game, ahead of whatever waits in the queue, so that a
+  // frozen page's clock does not catch up on its return; a desktop's hidden tab plays on, as the
+  // desktop's minimised window does.
+  const KeptItem = 'game'; // the module reads it under the same name
+  const touchScreen = window.matchMedia('(pointer: coarse)');
+  function keptText() {
+    const bytes = mod.HEAPU8.subarray(layout.kept, layout.kept + 1024);
+    const end = bytes.indexOf(0);
+    return new TextDecoder().decode(bytes.subarray(0, end < 0 ? 0 : end));
+  }
+  function away() {
+    if (touchScreen.matches && mod.HEAPU8[layout.model + layout.state] === States.Running) {
+      enqueue('web_command', [Command.Pause], null, null, true);
+    }
+    const state = mod.HEAPU8[layout.model + layout.state];
+    const text = state === States.Over ? '' : keptText();
+    try {
+      if (text) localStorage.setItem(KeptItem, text);
+      else localStorage.removeItem(KeptItem);
+    } catch (e) {
+      // Storage refused: nothing can be shown while the page goes away.
+    }
+  }
+  document.addEventListener('visibilitychange', () => { if (document.hidden) away(); });
+  window.addEventListener('pagehide', away);
+  document.addEventListener('freeze', away);
 
   // The first frame is up: the cues are fetched, the offline copy is made, the words are put in and
   // the first activation greets the player and starts the clock.

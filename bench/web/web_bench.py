@@ -243,7 +243,14 @@ def phone_rows(d, server, wait, rounds):
         x, y = field_at(20 * c + 10, 20 * r + 30)
         return x, y + 30 * cell / 20 + 24
 
+    def forget_kept_game():
+        # A page left keeps its game; every load here starts a new one.
+        d.execute_cdp_cmd("Storage.clearDataForOrigin",
+                          {"origin": server.url("").rstrip("/"), "storageTypes": "local_storage"})
+
     def start_game(seed=12345):
+        d.get("about:blank")
+        forget_kept_game()
         d.get(server.url(f"?seed={seed}"))
         wait("return window.parzellaTest && parzellaTest.ready() && parzellaTest.dialog() === 'freeware'")
         d.find_element(By.CSS_SELECTOR, "#freeware button").click()
@@ -310,6 +317,7 @@ def phone_rows(d, server, wait, rounds):
                                (server.url("floor_first.html"), "return window.firstFrameAt", floor)):
             d.get("about:blank")
             d.execute_cdp_cmd("Network.clearBrowserCache", {})
+            forget_kept_game()
             d.get(url)
             out.append(wait(cond))
     row("first frame after a cold load (phone)", game, "ms", floor, "≤ 1.5 × floor", 1.5)

@@ -66,6 +66,13 @@ def row(figure, values, unit, floor_values, goal, limit):
     print(f"| {figure} | {med:.3g} {unit} | {spread} | {floor:.3g} {unit} | {ratio:.3g} | {goal}{verdict} |", flush=True)
 
 
+def forget_kept(d, server):
+    """A page left keeps its game, and the next load would bring it back paused: every load here
+    starts a new game, as the figures assume. Called with no page of the site open."""
+    d.execute_cdp_cmd("Storage.clearDataForOrigin",
+                      {"origin": server.url("").rstrip("/"), "storageTypes": "local_storage"})
+
+
 def main():
     random.seed(12345)
     site = os.path.abspath(sys.argv[1])
@@ -114,10 +121,7 @@ def main():
             raise RuntimeError("timed out: " + cond)
 
         def forget_kept_game():
-            # A page left keeps its game, and the next load would bring it back paused: every load
-            # here starts a new game, as the first frame's and the presses' figures assume.
-            d.execute_cdp_cmd("Storage.clearDataForOrigin",
-                              {"origin": server.url("").rstrip("/"), "storageTypes": "local_storage"})
+            forget_kept(d, server)
 
         # The floor's PNG is the game's own first canvas.
         d.get(server.url("?seed=12345"))
@@ -244,6 +248,8 @@ def phone_rows(d, server, wait, rounds):
         return x, y + 30 * cell / 20 + 24
 
     def start_game(seed=12345):
+        d.get("about:blank")
+        forget_kept(d, server)
         d.get(server.url(f"?seed={seed}"))
         wait("return window.parzellaTest && parzellaTest.ready() && parzellaTest.dialog() === 'freeware'")
         d.find_element(By.CSS_SELECTOR, "#freeware button").click()
@@ -310,6 +316,7 @@ def phone_rows(d, server, wait, rounds):
                                (server.url("floor_first.html"), "return window.firstFrameAt", floor)):
             d.get("about:blank")
             d.execute_cdp_cmd("Network.clearBrowserCache", {})
+            forget_kept(d, server)
             d.get(url)
             out.append(wait(cond))
     row("first frame after a cold load (phone)", game, "ms", floor, "≤ 1.5 × floor", 1.5)

@@ -53,6 +53,17 @@ def gap(a, b):
 
 
 class TouchSuite(BrowserCase):
+    def setUp(self):
+        # Each test in a tab of its own: after two fingers the browser may keep a gesture of the old
+        # tab going and take a later finger for part of it.
+        old = self.d.current_window_handle
+        self.d.switch_to.new_window("tab")
+        new = self.d.current_window_handle
+        self.d.switch_to.window(old)
+        self.d.close()
+        self.d.switch_to.window(new)
+        super().setUp()
+
     # ---- helpers ----
     def measure(self):
         return self.js(MEASURE)
@@ -264,9 +275,11 @@ class TouchSuite(BrowserCase):
         board_right = self.field_at(420, 0)[0]
         below = self.field_at(0, 340)[1] + self.lift() + 2 * self.cell_css()
         gestures = {
-            "slid off the side": lambda: self.slide([(x, y), (board_right + 15, y)]),
+            # To the screen's edge: past the board's own edge, within the screen.
+            "slid off the side": lambda: self.slide([(x, y), (min(board_right + 15, 389.5), y)]),
             "slid far below": lambda: self.slide([(x, y), (x, below + 10)]),
-            "a second finger": lambda: self.touch("touchStart", [(x, y), (x + 80, y + 40)]),
+            # The first finger stays where it is while the second comes.
+            "a second finger": lambda: self.touch("touchMove", [(x, y), (x + 80, y + 40)]),
         }
         for name, gesture in gestures.items():
             with self.subTest(name):

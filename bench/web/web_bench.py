@@ -120,9 +120,6 @@ def main():
                 time.sleep(0.01)
             raise RuntimeError("timed out: " + cond)
 
-        def forget_kept_game():
-            forget_kept(d, server)
-
         # The floor's PNG is the game's own first canvas.
         d.get(server.url("?seed=12345"))
         wait("return window.parzellaTest && parzellaTest.ready()")
@@ -136,7 +133,7 @@ def main():
                                    (server.url("floor_first.html"), "return window.firstFrameAt", floor)):
                 d.get("about:blank")
                 d.execute_cdp_cmd("Network.clearBrowserCache", {})
-                forget_kept_game()
+                forget_kept(d, server)
                 d.get(url)
                 out.append(wait(cond))
                 if out is game:
@@ -174,7 +171,7 @@ def main():
 
         def start_game():
             d.get("about:blank")
-            forget_kept_game()
+            forget_kept(d, server)
             d.get(server.url("?seed=12345"))
             wait("return window.parzellaTest && parzellaTest.ready() && parzellaTest.dialog() === 'freeware'")
             d.find_element(By.CSS_SELECTOR, "#freeware button").click()

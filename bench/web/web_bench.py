@@ -66,6 +66,13 @@ def row(figure, values, unit, floor_values, goal, limit):
     print(f"| {figure} | {med:.3g} {unit} | {spread} | {floor:.3g} {unit} | {ratio:.3g} | {goal}{verdict} |", flush=True)
 
 
+def forget_kept(d, server):
+    """A page left keeps its game, and the next load would bring it back paused: every load here
+    starts a new game, as the figures assume. Called with no page of the site open."""
+    d.execute_cdp_cmd("Storage.clearDataForOrigin",
+                      {"origin": server.url("").rstrip("/"), "storageTypes": "local_storage"})
+
+
 def main():
     random.seed(12345)
     site = os.path.abspath(sys.argv[1])
@@ -113,12 +120,6 @@ def main():
                 time.sleep(0.01)
             raise RuntimeError("timed out: " + cond)
 
-        def forget_kept_game():
-            # A page left keeps its game, and the next load would bring it back paused: every load
-            # here starts a new game, as the first frame's and the presses' figures assume.
-            d.execute_cdp_cmd("Storage.clearDataForOrigin",
-                              {"origin": server.url("").rstrip("/"), "storageTypes": "local_storage"})
-
         # The floor's PNG is the game's own first canvas.
         d.get(server.url("?seed=12345"))
         wait("return window.parzellaTest && parzellaTest.ready()")
@@ -132,7 +133,7 @@ def main():
                                    (server.url("floor_first.html"), "return window.firstFrameAt", floor)):
                 d.get("about:blank")
                 d.execute_cdp_cmd("Network.clearBrowserCache", {})
-                forget_kept_game()
+                forget_kept(d, server)
                 d.get(url)
                 out.append(wait(cond))
                 if out is game:
@@ -170,7 +171,7 @@ def main():
 
         def start_game():
             d.get("about:blank")
-            forget_kept_game()
+            forget_kept(d, server)
             d.get(server.url("?seed=12345"))
             wait("return window.parzellaTest && parzellaTest.ready() && parzellaTest.dialog() === 'freeware'")
             d.find_element(By.CSS_SELECTOR, "#freeware button").click()
@@ -243,14 +244,9 @@ def phone_rows(d, server, wait, rounds):
         x, y = field_at(20 * c + 10, 20 * r + 30)
         return x, y + 30 * cell / 20 + 24
 
-    def forget_kept_game():
-        # A page left keeps its game; every load here starts a new one.
-        d.execute_cdp_cmd("Storage.clearDataForOrigin",
-                          {"origin": server.url("").rstrip("/"), "storageTypes": "local_storage"})
-
     def start_game(seed=12345):
         d.get("about:blank")
-        forget_kept_game()
+        forget_kept(d, server)
         d.get(server.url(f"?seed={seed}"))
         wait("return window.parzellaTest && parzellaTest.ready() && parzellaTest.dialog() === 'freeware'")
         d.find_element(By.CSS_SELECTOR, "#freeware button").click()
@@ -317,7 +313,7 @@ def phone_rows(d, server, wait, rounds):
                                (server.url("floor_first.html"), "return window.firstFrameAt", floor)):
             d.get("about:blank")
             d.execute_cdp_cmd("Network.clearBrowserCache", {})
-            forget_kept_game()
+            forget_kept(d, server)
             d.get(url)
             out.append(wait(cond))
     row("first frame after a cold load (phone)", game, "ms", floor, "≤ 1.5 × floor", 1.5)

@@ -114,7 +114,8 @@ class KeepSuite(BrowserCase):
         return self.pixels(20, 40, 400, 300)
 
     def game_of(self, m):
-        return {k: m[k] for k in ("level", "score", "timeLeft", "timeTotal", "piece", "board")}
+        # The background pattern is a setting of its own, kept as before, and comes back with the game.
+        return {k: m[k] for k in ("level", "score", "timeLeft", "timeTotal", "piece", "board", "back")}
 
     # ---- leaving and coming back ----
     def test_leaving_pauses_on_a_touch_screen_and_not_on_a_desktop(self):
@@ -171,6 +172,7 @@ class KeepSuite(BrowserCase):
         seed = 4711
         self.start(seed)
         self.play(6)
+        self.key("b")
         self.key("p")  # the clock stands, so the time left is the same after the reload
         before = self.model()
         self.assertEqual(before["state"], PAUSED)

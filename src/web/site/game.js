@@ -350,6 +350,11 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     el.style.left = `${left}px`;
     el.style.top = `${top}px`;
     el.style.transform = k === 1 ? '' : `scale(${k})`;
+    // The memos (the rules, the terms) scroll: their words can be as large as reading needs.
+    el.querySelectorAll('.memo').forEach(m => {
+      m.style.fontSize = `${Math.max(11, 13 / k)}px`;
+      m.style.lineHeight = '1.25';
+    });
     const edit = $('Edit1');
     edit.style.fontSize = `${16 / k + 0.01}px`;
     edit.style.height = `${Math.max(15, Math.ceil(20 / k))}px`;

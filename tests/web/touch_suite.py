@@ -362,6 +362,28 @@ class TouchSuite(BrowserCase):
         self.idle()
 
     # ---- the dialogs ----
+    def test_the_greeting_and_the_rules_fit_and_their_memos_read(self):
+        # The two dialogs of long texts, upright on the narrowest phone: on the screen whole, their
+        # memos' words at 12 pixels or more (the memos scroll).
+        self.phone(360, 800)
+        self.load()
+        for name, open_it in (("freeware", lambda: None), ("rules", lambda: self.tap_element("RulesBtn"))):
+            with self.subTest(name):
+                open_it()
+                self.wait_dialog(name)
+                self.shot(f"dialog-{name}-360x800")
+                x, y, w, h = self.rect(f"#{name}")
+                self.assertTrue(x >= 0 and y >= 0 and x + w <= 360 and y + h <= 800, f"{name} at {(x, y, w, h)}")
+                for memo in self.d.find_elements(By.CSS_SELECTOR, f"#{name} .memo"):
+                    if not memo.is_displayed():
+                        continue
+                    px = self.js("const m = arguments[0]; return parseFloat(getComputedStyle(m).fontSize)"
+                                 " * m.getBoundingClientRect().width / m.offsetWidth", memo)
+                    self.assertGreaterEqual(px, 12, f"the memo of {name}")
+                self.dialog_button(f"#{name} .ok")
+                self.wait_for(lambda: self.dialog() is None, "the dialog closed")
+                self.idle()
+
     def test_name_entry_keeps_its_sizes_with_the_keyboard_up(self):
         self.phone(844, 390)
         self.start()

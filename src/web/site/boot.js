@@ -16,7 +16,9 @@ window.parzellaBoot = (() => {
   // The changed part of the field, from the module's canvas to the page's.
   function flush(x, y, w, h) {
     ctx.putImageData(image, 0, 0, x, y, w, h);
-    for (const v of views) v.ctx.putImageData(image, -v.x, -v.y, x, y, w, h);
+    for (const v of views) {
+      if (x < v.x + v.w && v.x < x + w && y < v.y + v.h && v.y < y + h) v.ctx.putImageData(image, -v.x, -v.y, x, y, w, h);
+    }
     if (hook) hook.flush(x, y, w, h);
     if (firstFrameDone) {
       firstFrameDone();
@@ -203,7 +205,7 @@ window.parzellaBoot = (() => {
       const el = document.getElementById(id);
       el.hidden = !on;
       if (!on) continue;
-      const v = { ctx: el.getContext('2d', { alpha: false }), x, y };
+      const v = { ctx: el.getContext('2d', { alpha: false }), x, y, w: el.width, h: el.height };
       views.push(v);
       if (image) v.ctx.putImageData(image, -x, -y, x, y, el.width, el.height);
     }

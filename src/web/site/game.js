@@ -350,6 +350,11 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     el.style.left = `${left}px`;
     el.style.top = `${top}px`;
     el.style.transform = k === 1 ? '' : `scale(${k})`;
+    // The memos (the rules, the terms) scroll: their words can be as large as reading needs.
+    el.querySelectorAll('.memo').forEach(m => {
+      m.style.fontSize = `${Math.max(11, 13 / k)}px`;
+      m.style.lineHeight = '1.25';
+    });
     const edit = $('Edit1');
     edit.style.fontSize = `${16 / k + 0.01}px`;
     edit.style.height = `${Math.max(15, Math.ceil(20 / k))}px`;
@@ -546,6 +551,9 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     }));
   }
 
+  const fingerPoint = (a, e) => [Math.floor((e.clientX - a.rect.left) * 520 / a.rect.width),
+    Math.floor((e.clientY - a.rect.top) * 360 / a.rect.height)];
+
   // The cell the finger at field point (fx, fy) aims at, [0, 0] off the board.
   function aimAt(a, fx, fy) {
     if (fx < 20 || fx >= 420 || fy < 30 || fy >= 340 + a.lift + 20) return [0, 0];
@@ -566,16 +574,18 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
       if (aiming) aimCancel();
       return;
     }
-    const perPixel = canvas.getBoundingClientRect().width / 520; // CSS pixels per field pixel
-    aiming = { id: e.pointerId, lift: 30 + AimLift / perPixel, c: 0, r: 0, shown: [0, 0], cancelled: false };
-    [aiming.c, aiming.r] = aimAt(aiming, ...fieldPoint(e));
+    // The field's place, read once: a move then costs no layout.
+    const rect = canvas.getBoundingClientRect();
+    const perPixel = rect.width / 520; // CSS pixels per field pixel
+    aiming = { id: e.pointerId, rect, lift: 30 + AimLift / perPixel, c: 0, r: 0, shown: [0, 0], cancelled: false };
+    [aiming.c, aiming.r] = aimAt(aiming, ...fingerPoint(aiming, e));
     sendAim();
   }
 
   function aimMove(e) {
     const a = aiming;
     if (!a || a.id !== e.pointerId || a.cancelled) return;
-    const [c, r] = aimAt(a, ...fieldPoint(e));
+    const [c, r] = aimAt(a, ...fingerPoint(a, e));
     if (c === a.c && r === a.r) return;
     a.c = c;
     a.r = r;

@@ -37,7 +37,7 @@ test-release:
 FUZZ_SECONDS ?= 20
 test-fuzz:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARZELLA_FUZZ=ON -DPARZELLA_TESTS=OFF -DPARZELLA_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CMAKE_FLAGS)
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target settings_fuzz
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target settings_fuzz saved_game_fuzz
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -L fuzz
 
 # The game without X11, as a build for another desktop makes it: the core and the widget tests.

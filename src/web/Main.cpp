@@ -26,6 +26,7 @@ template <typename F> void guarded(F f) {
     f();
     game->reportRefusal();
     game->describe();
+    game->keep();
 }
 
 } // namespace
@@ -68,13 +69,21 @@ EMSCRIPTEN_KEEPALIVE void web_tick() {
 EMSCRIPTEN_KEEPALIVE void web_pointer(int c, int r) {
     guarded([=] { game->pointer(c, r); });
 }
+// A finger's aim at board cell (c, r), (0, 0) for none, and its lift with the cell shown last.
+EMSCRIPTEN_KEEPALIVE void web_aim(int c, int r) {
+    guarded([=] { game->aim(c, r); });
+}
+EMSCRIPTEN_KEEPALIVE void web_aim_drop(int c, int r) {
+    guarded([=] { game->dropAimed(c, r); });
+}
 
 // The benchmark's full redraw (make bench): milliseconds per redraw, the mean of n. Called only when
 // no command is under way.
 EMSCRIPTEN_KEEPALIVE double web_time_redraw(int n) { return game ? game->timeRedraw(std::max(n, 1)) : 0; }
 
 // Where the page reads the model without calling in (the leave question, the test view): the
-// model's address, then the offsets of its fields, then the keyboard target's address.
+// model's address, then the offsets of its fields, then the keyboard target's and the finger's aim's
+// addresses, then the kept game's text (NUL-ended ASCII, empty when there is nothing to keep).
 EMSCRIPTEN_KEEPALIVE const int* web_layout() {
     static int layout[12];
     if (!game)
@@ -90,6 +99,8 @@ EMSCRIPTEN_KEEPALIVE const int* web_layout() {
     layout[7] = static_cast<int>(offsetof(GameModel, FPiece));
     layout[8] = static_cast<int>(offsetof(GameModel, FBoard));
     layout[9] = static_cast<int>(reinterpret_cast<std::uintptr_t>(&game->game().target));
+    layout[10] = static_cast<int>(reinterpret_cast<std::uintptr_t>(game->aimCell()));
+    layout[11] = static_cast<int>(reinterpret_cast<std::uintptr_t>(game->keptText()));
     return layout;
 }
 }

@@ -78,6 +78,9 @@ file(WRITE ${SITE}/index.html "${page}")
 file(MAKE_DIRECTORY ${SITE}/icons)
 file(COPY ${ROOT}/resources/icons/parzella-32.png ${ROOT}/resources/icons/parzella-128.png
           ${ROOT}/resources/icons/parzella-256.png ${ROOT}/resources/icons/parzella.svg DESTINATION ${SITE}/icons)
+# The home screens' icons, the browser's own (artgen makes them beside the game's).
+file(GLOB home_icons ${ROOT}/resources/web/*.png)
+file(COPY ${home_icons} DESTINATION ${SITE}/icons)
 
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)

@@ -44,6 +44,10 @@ EM_ASYNC_JS(int, page_highscores,
                 return (answer.ok ? 1 : 0) | (answer.clear ? 2 : 0);
             });
 
+// The kept game is an item of its own beside the settings; the page writes it under the same name.
+constexpr const char* KeptSection = "common";
+constexpr const char* KeptKey = "game";
+
 enum DialogKind : int { dlgGiveUp = 1, dlgEndGame, dlgNextLevel, dlgGameOver, dlgFreeware, dlgRules, dlgTongue };
 
 } // namespace
@@ -72,12 +76,56 @@ void WebGame::start() {
     list_.load(store_);
     game_.firstGameSetup();
     page_switches(sound_, landing_);
-    field_.boxPaint();
-    ShowScore();
+    if (restoreKept()) {
+        // As a pause leaves the field: the board hidden, the pause text up, the buttons covered.
+        boxPaint();
+        setPauseTextVisible(true);
+    } else {
+        field_.boxPaint();
+        ShowScore();
+    }
+}
+
+bool WebGame::restoreKept() {
+    const auto text = store_.readValue(KeptSection, KeptKey);
+    if (!text)
+        return false;
+    const auto saved = readSavedGame(*text);
+    if (!saved) {
+        // Damaged, or not a game of ours: a new game starts, and the text is not read again.
+        store_.DeleteValue(KeptSection, KeptKey);
+        return false;
+    }
+    random_ = SeededRandom(saved->random);
+    saved->restoreInto(game_.m);
+    return true;
+}
+
+void WebGame::keep() {
+    const auto saved = SavedGame::of(game_.m, random_.state());
+    if (saved) {
+        const std::string text = savedGameText(*saved);
+        if (text.size() < kept_.size()) {
+            std::copy(text.begin(), text.end(), kept_.begin());
+            kept_[text.size()] = '\0';
+        }
+    } else if (game_.m.FState == gsOver) {
+        kept_[0] = '\0';
+    }
+}
+
+void WebGame::forget() {
+    kept_[0] = '\0';
+    if (store_.readValue(KeptSection, KeptKey))
+        store_.DeleteValue(KeptSection, KeptKey);
 }
 
 void WebGame::pushToScreen(const draw::Rect& r) {
     outline_.drawnOver(r);
+    if (batching_) {
+        batch_ = batch_.w > 0 ? batch_.united(r) : r;
+        return;
+    }
     page_flush(r.x, r.y, r.w, r.h);
 }
 
@@ -92,7 +140,12 @@ double WebGame::timeRedraw(int n) {
     return ms;
 }
 
-void WebGame::activate() { game_.FormActivate(); }
+void WebGame::activate() {
+    game_.FormActivate();
+    // A game brought back stands paused after the greeting, its clock off as a pause leaves it.
+    if (game_.m.FState == gsPaused)
+        setTimer(false);
+}
 
 void WebGame::press(MouseButton button, KeyModifiers mods, int x, int y) {
     game_.boxMouseDown(button, mods, x, y);
@@ -207,6 +260,20 @@ void WebGame::pointer(int c, int r) {
     syncOutline();
 }
 
+void WebGame::aim(int c, int r) {
+    aimC_ = c;
+    aimR_ = r;
+    syncOutline();
+}
+
+void WebGame::dropAimed(int c, int r) {
+    aimC_ = 0;
+    aimR_ = 0;
+    if (c >= 1 && c <= BoardColumns && r >= 1 && r <= BoardRows)
+        game_.boxMouseDown(MouseButton::Left, KeyModifiers{}, 20 * c + 10, 20 * r + 30);
+    syncOutline();
+}
+
 void WebGame::storeBool(const char* key, bool value) { store_.WriteBool("common", key, value); }
 
 // Only after the info button's dialog and after the language dialog, as on the desktop: until then
@@ -214,17 +281,31 @@ void WebGame::storeBool(const char* key, bool value) { store_.WriteBool("common"
 void WebGame::ApplyLanguage() { page_language(germanTongue()); }
 
 void WebGame::syncOutline() {
-    // A dialog is up only inside a command, which takes the outline away itself.
-    const auto at = control::outlineCell(game_.m.FState, game_.target, false, landing_, {pointerC_, pointerR_});
-    if (!at) {
+    // A dialog is up only inside a command, which takes the outline away itself. A finger's aim
+    // stands for the keyboard's target while the finger is down.
+    Game::BoardTarget target = game_.target;
+    if (aimC_ != 0 || aimR_ != 0)
+        target = {aimC_, aimR_, true};
+    const auto at = control::outlineCell(game_.m.FState, target, false, landing_, {pointerC_, pointerR_});
+    // The outline's cells go to the screen as one rectangle: a finger's slide then costs the page
+    // one put instead of one for every cell left and covered.
+    batching_ = true;
+    if (at)
+        outline_.show(game_.m.FPiece, at->c, at->r, game_.fits(at->c, at->r));
+    else
         outline_.hide();
-        return;
-    }
-    outline_.show(game_.m.FPiece, at->c, at->r, game_.fits(at->c, at->r));
+    batching_ = false;
+    const draw::Rect r = batch_;
+    batch_ = {};
+    if (r.w > 0)
+        page_flush(r.x, r.y, r.w, r.h);
 }
 
 void WebGame::quit() {
-    if (!game_.FormCloseQuery())
+    quitting_ = true;
+    const bool close = game_.FormCloseQuery();
+    quitting_ = false;
+    if (!close)
         return;
     // A page does not close itself: the game ends here, and New starts the next one. The field shows
     // as after a game over, with its buttons and without the pause text.
@@ -305,10 +386,22 @@ int WebGame::dialog(int kind) {
 int WebGame::showGiveUpDlg() { return dialog(dlgGiveUp); }
 int WebGame::showEndGameDlg() { return dialog(dlgEndGame); }
 void WebGame::showNextLevelDlg() { dialog(dlgNextLevel); }
-void WebGame::showGameOverDlg() { dialog(dlgGameOver); }
-void WebGame::showFreewareDlg() { dialog(dlgFreeware); }
+void WebGame::showGameOverDlg() {
+    forget();
+    dialog(dlgGameOver);
+}
+
+void WebGame::showFreewareDlg() {
+    // Shown while quitting only as the farewell: the game is given up.
+    if (quitting_)
+        forget();
+    dialog(dlgFreeware);
+}
 
 void WebGame::highscoreShowModal(int score, int mode) {
+    // A score is offered only for a game that ended or was given up.
+    if (mode == 1)
+        forget();
     // A refused write of the list is reported as the dialog closes, and the command that showed the
     // list goes on.
     outline_.hide();

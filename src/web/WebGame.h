@@ -8,8 +8,10 @@
 #include "core/game/Frontend.h"
 #include "core/game/Game.h"
 #include "core/game/Random.h"
+#include "core/game/SavedGame.h"
 #include "web/BrowserStore.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -28,7 +30,8 @@ public:
 
     // The two art sheets, filled by the page with R, G, B, A bytes before start().
     std::uint8_t* sheet(int which);
-    // Reads the settings, sets up the first game and draws it.
+    // Reads the settings, sets up the first game, or brings back the one kept when the page was
+    // left, and draws it.
     void start();
     void activate();
     void press(MouseButton button, KeyModifiers mods, int x, int y);
@@ -41,11 +44,22 @@ public:
     void tick(bool hidden);
     // The pointer over the board cell (c, r), or off the board with (0, 0).
     void pointer(int c, int r);
+    // A finger aiming at board cell (c, r): the outline shows there at once, before any other
+    // outline; (0, 0) or a cell off the board takes it away.
+    void aim(int c, int r);
+    // The finger lifted with the outline shown at (c, r): the piece drops there, as a left press on
+    // that cell does. The aim ends either way; a cell off the board drops nothing.
+    void dropAimed(int c, int r);
     // Tells the page what a screen reader hears of the field, the piece and the time bar; the page
     // passes on only what changed.
     void describe();
     // Shows the first write the browser refused since the last report, if any, in the error box.
     void reportRefusal();
+    // After every command, tick and key: the text of the game in progress, which the page stores when
+    // it is hidden (it reads the text from the module's memory, so also while a command waits), or
+    // nothing once the game is over.
+    void keep();
+    const char* keptText() const { return kept_.data(); }
 
     // Milliseconds for one full redraw of the field into the canvas (not put on the screen), the mean
     // of n: for the benchmark beside a copy of the canvas's bytes.
@@ -55,6 +69,8 @@ public:
     const Game& game() const { return game_; }
     bool soundOn() const { return sound_; }
     bool landing() const { return landing_; }
+    // The finger's aim, column then row, for the page's test view: (0, 0) when no finger aims.
+    const int* aimCell() const { return &aimC_; }
 
     // GameFrontend
     void PlayCue(int cue) override;
@@ -88,6 +104,10 @@ private:
     void quit();
     // Sets the page's timer to the clock's next wait, or stops it.
     void runTimer(bool on);
+    // The kept game, if a sound one was stored, in place of the first game set up.
+    bool restoreKept();
+    // The game has ended or been given up: nothing is left to come back to.
+    void forget();
 
     SeededRandom random_;
     Game game_;
@@ -106,6 +126,14 @@ private:
     control::TickClock clock_;
     int pointerC_ = 0;
     int pointerR_ = 0;
+    int aimC_ = 0;
+    int aimR_ = 0;
+    // While the outline is drawn, what it changed, put on the screen at once afterwards.
+    bool batching_ = false;
+    draw::Rect batch_;
+    bool quitting_ = false;
+    // The kept game's text, NUL-ended; empty when there is none. Far larger than a text ever is.
+    std::array<char, 1024> kept_{};
 };
 
 } // namespace parzella::web

@@ -1,13 +1,15 @@
 // The icon, button and dialog pictures have the sizes the windows lay them out at, the twins are
-// twice as large, the button pictures lie on a transparent ground, and the 32 x 32 icon keeps to the
-// standard 16 colours.
+// twice as large, the button pictures lie on a transparent ground, the 32 x 32 icon keeps to the
+// standard 16 colours, and the home screens' icons keep their blocks where a mask leaves them.
 
 #include "ArtChecks.h"
 
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,56 @@ TEST(Pictures, SmallIconKeepsToTheSixteenColours) {
     // Grey stones on black: black and at least two greys.
     EXPECT_TRUE(used.contains(0xff000000));
     EXPECT_GE(used.size(), 3);
+}
+
+// The browser's icons for home screens, which cut their own shape out of them: a maskable icon loses
+// all but the middle circle of 80 % of its width, a touch icon its corners (rounded by about a fifth
+// of its width). Only the black ground may lie where they cut: the wall stays whole, and it is not
+// a speck in its square.
+TEST(Pictures, HomeScreenIconsKeepTheirBlocksWhereMasksLeaveThem) {
+    const auto inCircle = [](double x, double y, double size) {
+        return std::hypot(x - size / 2, y - size / 2) <= 0.4 * size;
+    };
+    const auto clearOfCorners = [](double x, double y, double size) {
+        const double r = size / 4;
+        return std::hypot(x - std::clamp(x, r, size - r), y - std::clamp(y, r, size - r)) <= r;
+    };
+    const auto anywhere = [](double, double, double) { return true; };
+    struct Case {
+        const char* path;
+        int size;
+        bool (*kept)(double x, double y, double size);
+    };
+    const Case cases[]{{"web/parzella-192.png", 192, anywhere},
+                       {"web/parzella-512.png", 512, anywhere},
+                       {"web/parzella-maskable-512.png", 512, inCircle},
+                       {"web/parzella-touch-180.png", 180, clearOfCorners}};
+    for (const Case& c : cases) {
+        const QImage img = picture(c.path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(img.isNull()) << c.path;
+        ASSERT_EQ(img.size(), QSize(c.size, c.size)) << c.path;
+        int blocks = 0;
+        int left = c.size;
+        int right = 0;
+        bool cut = false;
+        for (int y = 0; y < c.size; ++y)
+            for (int x = 0; x < c.size; ++x) {
+                const QRgb p = img.pixel(x, y);
+                EXPECT_EQ(qAlpha(p), 255) << c.path << " (" << x << ", " << y << ")";
+                if ((p & 0xffffff) == 0) continue;
+                ++blocks;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                // All four corners of the pixel lie where the mask keeps it.
+                for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+                    if (!cut && !c.kept(x + dx, y + dy, c.size)) {
+                        ADD_FAILURE() << c.path << ": block pixel (" << x << ", " << y << ") is cut off";
+                        cut = true;
+                    }
+            }
+        EXPECT_GT(blocks, c.size * c.size / 5) << c.path;
+        EXPECT_GT(right - left, c.size / 2) << c.path << ": the wall is small in its square";
+    }
 }
 
 } // namespace

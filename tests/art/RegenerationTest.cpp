@@ -84,7 +84,10 @@ TEST_F(Regenerated, ResourceListNamesExactlyTheFilesArtgenMakes) {
     const art::ResourceList list = art::readResourceList(committed("parzella.qrc"));
     EXPECT_TRUE(list.prefixOk) << "every file belongs under the prefix /";
     ASSERT_FALSE(list.files.isEmpty());
-    EXPECT_EQ(list.files.join('\n').toStdString(), produced().join('\n').toStdString());
+    // The browser's own pictures (web/) stay out of the game.
+    QStringList inGame = produced();
+    inGame.removeIf([](const QString& f) { return f.startsWith(QStringLiteral("web/")); });
+    EXPECT_EQ(list.files.join('\n').toStdString(), inGame.join('\n').toStdString());
     // Each listed file is in the tree, or the resource compiler fails the game's build.
     for (const QString& f : list.files)
         EXPECT_TRUE(QFile::exists(committed(f))) << f.toStdString();

@@ -1,6 +1,7 @@
 // Long seeded games of random commands, with the rules that must hold after every one of them.
 // A failure names its seed; set PARZELLA_GAME_SEED to that number to replay just that game.
 #include "GameFixture.h"
+#include "core/game/SavedGame.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +92,7 @@ public:
             fault_ = "dealt from 1.." + std::to_string(n) + " with " + std::to_string(open) + " open cells";
         return inner_.below(n);
     }
+    RandomState state() const { return inner_.state(); }
 
 private:
     SeededRandom inner_;
@@ -217,6 +219,16 @@ void playRandomGame(std::uint64_t seed, int commands, Totals& totals) {
 
         if (fault.empty()) fault = ui.fault;
         if (fault.empty()) fault = invariantFault(game.m);
+        // Every game in play can be kept and comes back the same: the reader refuses no game the
+        // rules reach. (Every tenth command is enough to meet every kind of state many times.)
+        if (fault.empty() && i % 10 == 0)
+            if (const auto kept = SavedGame::of(game.m, random.state())) {
+                const auto back = readSavedGame(savedGameText(*kept));
+                if (!back)
+                    fault = "the kept game is refused:\n" + savedGameText(*kept);
+                else if (!(*back == *kept))
+                    fault = "the kept game came back changed";
+            }
         if (!fault.empty()) {
             ADD_FAILURE() << "after command " << i << ", " << command.str() << ": " << fault << "\n"
                           << modelText(game.m);

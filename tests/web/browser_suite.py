@@ -79,7 +79,9 @@ TURNS = {
 }
 
 
-class BrowserSuite(unittest.TestCase):
+class BrowserCase(unittest.TestCase):
+    """One browser for a file's tests, and the helpers they share (the touch suite's too)."""
+
     @classmethod
     def setUpClass(cls):
         cls.server = Server(SITE)
@@ -114,10 +116,12 @@ class BrowserSuite(unittest.TestCase):
         return self.d.execute_script(script, *args)
 
     def load(self, seed=12345, clear=True):
-        self.d.get(self.server.url(f"?seed={seed}"))
         if clear:
-            self.js("localStorage.clear()")
-            self.d.get(self.server.url(f"?seed={seed}"))
+            # Away from the site first: a page left keeps its game in storage, which goes too.
+            self.d.get("about:blank")
+            self.d.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                   {"origin": self.server.url().rstrip("/"), "storageTypes": "local_storage"})
+        self.d.get(self.server.url(f"?seed={seed}"))
         self.wait_for(lambda: self.js("return !!(window.parzellaTest && parzellaTest.ready())"), "first frame")
 
     def start(self, seed=12345, clear=True):
@@ -206,14 +210,21 @@ class BrowserSuite(unittest.TestCase):
         return self.sheet("cells", 20 + 20 * ((level - 1) % 14), 0, 20, 20)
 
     # ---- touch ----
-    def phone(self):
-        """From now on the tab is a phone 360 CSS pixels wide at three device pixels each, with a touch
-        screen; the next load lays the page out for it."""
+    def phone(self, w=360, h=640):
+        """From now on the tab is a phone (or tablet) of w x h CSS pixels at three device pixels each,
+        with a touch screen; the next load lays the page out for it, and a change while loaded is a
+        turn of the phone (or the on-screen keyboard taking height)."""
         self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": 360, "height": 640, "deviceScaleFactor": 3, "mobile": True})
+                               {"width": w, "height": h, "deviceScaleFactor": 3, "mobile": True})
         self.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        self.addCleanup(self.d.execute_cdp_cmd, "Emulation.setTouchEmulationEnabled", {"enabled": False})
-        self.addCleanup(self.d.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+        if not getattr(self, "emulated", False):
+            self.emulated = True
+            self.addCleanup(self.unphone)
+
+    def unphone(self):
+        self.emulated = False
+        self.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     def touch(self, kind, points):
         """One touch event from the touch screen itself (DevTools' Input domain), at CSS pixels of the
@@ -242,6 +253,35 @@ class BrowserSuite(unittest.TestCase):
         r = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
                     " return [r.left + r.width / 2, r.top + r.height / 2]", element_id)
         self.tap(*r)
+
+    def asymmetric_piece(self, press=None):
+        """Places pieces until one is dealt that every turn changes."""
+        for c in range(2, 20, 3):
+            for r in (2, 5, 8, 11, 14):
+                stones = piece_cells(self.model()["piece"])
+                if all({f(x, y) for x, y in stones} != stones for f in TURNS.values()):
+                    return
+                (press or self.press_cell)(c, r)
+        self.fail("no asymmetric piece dealt")
+
+    def give_up_to_next_level(self):
+        self.key(Keys.F10)
+        self.wait_dialog("message")
+        self.dialog_button("#message .yes")
+        self.idle()
+
+    def reach_name_entry(self):
+        """Places one piece and gives up twice (the second level has no covered cell): the list of best
+        scores opens with the name box over the new entry. Returns the points."""
+        self.press_cell(10, 8)
+        points = self.model()["score"]
+        self.give_up_to_next_level()
+        self.key(Keys.F10)
+        self.wait_dialog("message")  # the game is over
+        self.assertEqual(self.model()["state"], OVER)
+        self.dialog_button("#message .ok")
+        self.wait_dialog("highscores")
+        return points
 
     def refusing_cell(self):
         """A corner cell where the piece in hand hangs over the board's edge."""
@@ -300,6 +340,8 @@ class BrowserSuite(unittest.TestCase):
         x, y, w, _ = self.rect(f"#{dialog_id} .client")
         return x, y, w / self.js("return document.querySelector(arguments[0]).offsetWidth", f"#{dialog_id} .client")
 
+
+class BrowserSuite(BrowserCase):
     # ---- the cases ----
     def test_first_screen_equals_the_desktops_first_canvas(self):
         # The desktop build draws its first canvas for the same seed (tests/web/first_canvas.cpp);
@@ -358,16 +400,6 @@ class BrowserSuite(unittest.TestCase):
         self.assertEqual(self.cues()[-1], CUE_REFUSE)
         # The clock's bar may have moved meanwhile; the board and the preview have not.
         self.assertEqual(self.pixels(0, 40, 520, 320), pix[520 * 4 * 40:])
-
-    def asymmetric_piece(self, press=None):
-        """Places pieces until one is dealt that every turn changes."""
-        for c in range(2, 20, 3):
-            for r in (2, 5, 8, 11, 14):
-                stones = piece_cells(self.model()["piece"])
-                if all({f(x, y) for x, y in stones} != stones for f in TURNS.values()):
-                    return
-                (press or self.press_cell)(c, r)
-        self.fail("no asymmetric piece dealt")
 
     def test_each_turn_key_button_and_right_press(self):
         self.start()
@@ -462,12 +494,6 @@ class BrowserSuite(unittest.TestCase):
                             f"hidden={hidden}: {before - after} ticks ran in 2.9 s, expected {low} to {high}")
             self.assertEqual(self.model()["state"], RUNNING)
 
-    def give_up_to_next_level(self):
-        self.key(Keys.F10)
-        self.wait_dialog("message")
-        self.dialog_button("#message .yes")
-        self.idle()
-
     def test_give_up_sweeps_to_the_next_level(self):
         self.start()
         sx, sy = self.place_and_pick_stone()
@@ -486,19 +512,6 @@ class BrowserSuite(unittest.TestCase):
         self.assertIn("Stufe: 2", self.d.find_element(By.ID, "ScoreLabel").text)
         self.assertEqual(self.pixels(sx, sy, 20, 20), self.sheet("cells", 0, 0, 20, 20),
                          "the reopened cell shows the open tile")
-
-    def reach_name_entry(self):
-        """Places one piece and gives up twice (the second level has no covered cell): the list of best
-        scores opens with the name box over the new entry. Returns the points."""
-        self.press_cell(10, 8)
-        points = self.model()["score"]
-        self.give_up_to_next_level()
-        self.key(Keys.F10)
-        self.wait_dialog("message")  # the game is over
-        self.assertEqual(self.model()["state"], OVER)
-        self.dialog_button("#message .ok")
-        self.wait_dialog("highscores")
-        return points
 
     def play_to_game_over(self, name):
         """Plays to the list of best scores as above and names the entry."""
@@ -753,7 +766,14 @@ class BrowserSuite(unittest.TestCase):
         self.start(seed=1)
         first = self.d.current_window_handle
         self.d.switch_to.new_window("tab")
-        self.start(seed=2, clear=False)
+        # The first tab, hidden by the second, kept its game: the second comes back to it, paused, and
+        # a click on the field goes on.
+        self.load(seed=2, clear=False)
+        self.wait_dialog("freeware")
+        self.d.find_element(By.CSS_SELECTOR, "#freeware .ok").click()
+        self.wait_for(lambda: self.dialog() is None and self.model()["state"] == PAUSED, "the kept game")
+        self.press_field(5, 5)
+        self.assertEqual(self.model()["state"], RUNNING)
         second = self.d.current_window_handle
         self.d.switch_to.window(first)
         a = self.play_to_game_over("Anna")
@@ -1179,96 +1199,6 @@ class BrowserSuite(unittest.TestCase):
                 self.idle()
                 self.assertIsNone(self.dialog(), "Escape left the question up")
                 self.assertEqual((self.model()["state"], self.model()["score"]), (state, score))
-
-    # ---- touch ----
-    def test_tap_and_long_press_drop_the_piece_once(self):
-        # The board takes a tap as a left press, and only once: no mouse press emulated after the touch,
-        # no second drop when the finger rests. A second drop on the same cell would be refused (a cue
-        # of its own) or land elsewhere (more stones).
-        self.start()
-        tile = self.level_tile()
-        covered = 0
-        for name, (c, r), hold in (("tap", (10, 8), 0.0), ("long press", (4, 4), 0.8)):
-            with self.subTest(name):
-                stones = piece_cells(self.model()["piece"])
-                cues = len(self.cues())
-                self.tap_cell(c, r, hold=hold)
-                time.sleep(0.3)  # room for a late second press
-                self.idle()
-                m = self.model()
-                for (x, y) in stones:
-                    self.assertEqual(m["board"][r + y - 1][c + x - 1], "X", f"stone at {(x, y)}")
-                    self.assertEqual(self.pixels(20 * (c + x), 20 * (r + y) + 20, 20, 20), tile, f"stone at {(x, y)}")
-                covered += len(stones)
-                self.assertEqual(sum(row.count("X") for row in m["board"]), covered, "\n".join(m["board"]))
-                self.assertEqual(m["score"], covered)
-                self.assertEqual(self.cues()[cues:], [CUE_PLACE])
-                self.assertIsNone(self.dialog())
-
-    def test_tap_on_a_field_button_turns_the_piece(self):
-        self.phone()
-        self.start()
-        self.asymmetric_piece(press=self.tap_cell)
-        board = self.model()["board"]
-        for button, turn in (("leftBtn", "anticlockwise"), ("rightBtn", "clockwise"),
-                             ("horizBtn", "mirror left-right"), ("vertbtn", "mirror top-bottom")):
-            with self.subTest(button):
-                before = piece_cells(self.model()["piece"])
-                cues = len(self.cues())
-                self.tap_element(button)
-                self.assertEqual(piece_cells(self.model()["piece"]), {TURNS[turn](x, y) for x, y in before})
-                self.assertEqual(self.cues()[cues:], [CUE_TURN])
-        self.assertEqual(self.model()["board"], board, "a tap on a button reached the board")
-
-    def test_tap_on_a_phone_lands_in_the_cell_it_lies_in(self):
-        # 360 CSS pixels show the field's 520 at a scale of 9/13. The first point lies 0.2 field pixels
-        # before the corner of cell (10, 8) and (11, 9): rounding, or a point not scaled back, lands
-        # elsewhere. The second lies just inside the corner of a cell.
-        self.phone()
-        self.start()
-        r = self.js("return document.getElementById('box').getBoundingClientRect().width")
-        self.assertAlmostEqual(r, 360, delta=0.01, msg="the field does not fit the phone's width")
-        covered = set()
-        for (fx, fy), cell in (((219.8, 199.8), (10, 8)), ((60.2, 280.2), (3, 13))):
-            with self.subTest(point=(fx, fy)):
-                stones = piece_cells(self.model()["piece"])
-                self.tap(*self.field_at(fx, fy))
-                board = self.model()["board"]
-                covered |= {(cell[0] + x, cell[1] + y) for x, y in stones}
-                shown = {(c, r) for r in range(1, 16) for c in range(1, 21) if board[r - 1][c - 1] == "X"}
-                self.assertEqual(shown, covered, "\n".join(board))
-
-    def test_gestures_over_the_field_move_and_zoom_nothing(self):
-        # On a phone the field keeps a finger's gestures to itself: two fingers spread over it zoom
-        # nothing, and a finger swept over it stays the page's (the browser cancels a pointer it takes
-        # for scrolling; the field's own moves are no gesture of the game's). Below the window the same
-        # spread does zoom, which shows the gesture is real.
-        self.phone()
-        self.start()
-        view = lambda: self.js("return [visualViewport.scale, visualViewport.offsetLeft, visualViewport.offsetTop]")
-        self.js("window.cancelled = 0; document.addEventListener('pointercancel', () => { cancelled += 1; }, true);")
-
-        def spread(x, y):
-            self.touch("touchStart", [(x - 30, y), (x + 30, y)])
-            for i in range(1, 6):
-                self.touch("touchMove", [(x - 30 - 16 * i, y), (x + 30 + 16 * i, y)])
-            self.touch("touchEnd", [])
-
-        x, y = self.field_at(260, 200)
-        cues = len(self.cues())
-        spread(x, y)
-        self.idle()
-        self.assertEqual(len(self.cues()) - cues, 1, "more than the first finger dropped")
-        self.touch("touchStart", [(x, y)])
-        for i in range(1, 6):
-            self.touch("touchMove", [(x + 16 * i, y + 24 * i)])
-        self.touch("touchEnd", [])
-        time.sleep(0.3)
-        self.assertEqual(view(), [1, 0, 0], "a gesture over the field zoomed or scrolled the page")
-        self.assertEqual(self.js("return cancelled"), 0, "the browser took a finger over the field for a gesture")
-        spread(180, self.js("return document.getElementById('window').getBoundingClientRect().bottom") + 20)
-        self.wait_for(lambda: view()[0] > 1.5, "a zoom by two fingers below the window")
-        self.idle()
 
     # ---- sound ----
     def test_sound_starts_with_the_first_press_and_plays_its_cue(self):

@@ -120,6 +120,8 @@
     callIn: (name, args) => site.enqueue(name, args),
     model,
     cues: () => cues.map(c => c.n),
+    // The cell a finger aims at, [0, 0] when none does.
+    aim: () => [site.mod.HEAP32[site.layout.aim >> 2], site.mod.HEAP32[(site.layout.aim >> 2) + 1]],
     cueFrames: () => cues.slice(),
     // The page's audio: how many contexts it made, the one's state and rate, its clock in frames,
     // and whether the recorder listens yet.

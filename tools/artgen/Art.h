@@ -19,6 +19,10 @@ QImage cellSheet();
 // The window icon at size x size pixels; the 32 x 32 one keeps to the standard 16 colours.
 QImage icon(int size);
 QByteArray iconSvg();
+// The icon drawn `inner` pixels wide in the middle of a black square of `size`, for home screens that
+// cut their own shape out of an icon: a maskable one keeps all its blocks inside the middle circle of
+// 80 % (the part every such shape keeps), a touch icon clear of rounded corners.
+QImage iconOnGround(int size, int inner);
 
 // A toolbar or game button picture by name, drawn at scale 1 or 2 (the high-density twin).
 QImage button(const QString& name, int scale);

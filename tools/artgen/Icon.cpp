@@ -1,6 +1,7 @@
 // The window icon: a little wall of grey stone blocks on black. The blocks are laid out on a 32-unit
-// grid with even coordinates only, so at 16, 32, 48, 64, 128 and 256 pixels every block edge falls on
-// a whole pixel and the icon stays crisp. The 32 x 32 one keeps to the standard 16 colours.
+// grid with even coordinates only, so at 16, 32, 48, 64, 128, 192, 256 and 512 pixels (and at 160 and
+// 320 inside the home screens' larger squares) every block edge falls on a whole pixel and the icon
+// stays crisp. The 32 x 32 one keeps to the standard 16 colours.
 
 #include "Art.h"
 #include "Periodic.h"
@@ -73,6 +74,17 @@ QImage icon(int size) {
                 img.setPixel(x, y, c);
             }
     }
+    return img;
+}
+
+QImage iconOnGround(int size, int inner) {
+    QImage img(size, size, QImage::Format_RGB32);
+    img.fill(Black);
+    const QImage drawn = icon(inner);
+    const int at = (size - inner) / 2;
+    for (int y = 0; y < inner; ++y)
+        for (int x = 0; x < inner; ++x)
+            img.setPixel(at + x, at + y, drawn.pixel(x, y));
     return img;
 }
 

@@ -18,11 +18,12 @@ class Output {
 public:
     explicit Output(QString root) : root_(std::move(root)) {}
 
-    bool image(const QString& path, const QImage& image) {
+    // `inGame`: the file goes into the game's resources (the browser's own pictures do not).
+    bool image(const QString& path, const QImage& image, bool inGame = true) {
         if (!prepare(path)) return false;
         const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
         if (!image.convertToFormat(format).save(root_ + '/' + path, "PNG")) return fail(path);
-        paths_ << path;
+        if (inGame) paths_ << path;
         return true;
     }
 
@@ -76,6 +77,12 @@ int main(int argc, char** argv) {
     for (int size : {16, 32, 48, 64, 128, 256})
         ok &= out.image(QString("icons/parzella-%1.png").arg(size), artgen::icon(size));
     ok &= out.bytes("icons/parzella.svg", artgen::iconSvg());
+    // The browser's home-screen icons: the sizes installing asks for, one for masks (the icon at 320
+    // in the middle of 512) and a touch icon of 180 (160 in the middle).
+    for (int size : {192, 512})
+        ok &= out.image(QString("web/parzella-%1.png").arg(size), artgen::icon(size), false);
+    ok &= out.image("web/parzella-maskable-512.png", artgen::iconOnGround(512, 320), false);
+    ok &= out.image("web/parzella-touch-180.png", artgen::iconOnGround(180, 160), false);
     for (const char* name : artgen::ButtonNames) {
         ok &= out.image(QString("buttons/%1.png").arg(name), artgen::button(name, 1));
         ok &= out.image(QString("buttons/%1@2x.png").arg(name), artgen::button(name, 2));

@@ -135,6 +135,19 @@ enum class Id {
     // The toolbar's and the banner's names.
     ToolbarName,
     BannerName,
+    // The short words under the buttons' pictures on a touch screen, which shows no tool tips: the
+    // toolbar's, in the order of the hints, then the bomb's and the hammer's.
+    LabelNew,
+    LabelPause,
+    LabelSound,
+    LabelBackground,
+    LabelHighscores,
+    LabelExit,
+    LabelRules,
+    LabelInfo,
+    LabelTongue,
+    LabelBomb,
+    LabelHammer,
     // The error box's messages: %1 the error's own words; the settings file's key, value and path.
     OutOfMemory,
     UnexpectedError,

@@ -16,6 +16,9 @@ window.parzellaBoot = (() => {
   // The changed part of the field, from the module's canvas to the page's.
   function flush(x, y, w, h) {
     ctx.putImageData(image, 0, 0, x, y, w, h);
+    for (const v of views) {
+      if (x < v.x + v.w && v.x < x + w && y < v.y + v.h && v.y < y + h) v.ctx.putImageData(image, -v.x, -v.y, x, y, w, h);
+    }
     if (hook) hook.flush(x, y, w, h);
     if (firstFrameDone) {
       firstFrameDone();
@@ -37,7 +40,7 @@ window.parzellaBoot = (() => {
     'dialog', 'highscores', 'error', 'describe', 'stopped']) web[name] = toPage(name);
 
   // ---- scale: whole multiples where the viewport allows, pixelated below ----
-  function fit() {
+  function fitDesk() {
     const win = document.getElementById('window');
     const w = document.documentElement.clientWidth;
     const h = window.innerHeight;
@@ -47,7 +50,186 @@ window.parzellaBoot = (() => {
     win.style.marginBottom = `${406 * (k - 1)}px`;
     win.style.marginRight = `${520 * (k - 1)}px`;
   }
+
+  // ---- the layout for the hand, on a screen whose pointer is a finger ----
+  // The board fills the screen's width upright, or its height sideways, with the toolbar, the
+  // piece, the field's buttons and the banner above and below it or in the bands beside it. The
+  // canvas stays the field's one raster: it is shown scaled so that the board stands where it
+  // should and clipped to the board; the time bar and the piece are copied into two small canvases
+  // of their own (views). Every button is at least 48 CSS pixels square with 8 between them, the
+  // bomb and the hammer further from the turn buttons; the words at least 13 pixels.
+  const coarse = window.matchMedia('(pointer: coarse)');
+  const views = [];
+  // The part of the field the board's view shows: the board and four pixels of its margin.
+  const Board = { x: 16, y: 36, w: 408, h: 308 };
+  let desk = null; // the inline styles the hand's layout replaces, for a return to the desktop's
+
+  function px(el, x, y, w, h) {
+    Object.assign(el.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px` });
+  }
+
+  // The board's scale: a whole number of device pixels per art pixel, the art crisp, unless that
+  // would make a cell smaller than 19 CSS pixels where the screen has room for them; then the
+  // exact fit, each art pixel two or three device pixels wide (pixelated, never blurred).
+  function boardScale(fit) {
+    const dpr = window.devicePixelRatio || 1;
+    const crisp = Math.floor(fit * dpr + 1e-6) / dpr;
+    return 20 * crisp >= Math.min(19, 20 * fit) ? crisp : fit;
+  }
+
+  // The piece half as large again as the board's cells, crisp.
+  function pieceScale(k) {
+    const dpr = window.devicePixelRatio || 1;
+    return Math.max(1, Math.floor(1.5 * k * dpr) / dpr);
+  }
+
+  function fitHand() {
+    const $ = id => document.getElementById(id);
+    const root = document.documentElement;
+    const moved = [...document.querySelectorAll('#window, #field, #window button, #box, #ScoreLabel, #Pausentext, #banner, .view, #aimPad, #timeBar, #piece')];
+    if (!desk) desk = moved.map(el => [el, el.getAttribute('style')]);
+    root.classList.add('hand');
+    // The viewport measured without the last layout: one wider than the screen (the phone turned)
+    // would widen the page, and the browser would zoom out to show it.
+    px($('window'), 0, 0, 0, 0);
+    const W = root.clientWidth;
+    const H = window.innerHeight;
+    const upright = H >= W;
+    root.classList.toggle('upright', upright);
+    root.classList.toggle('sideways', !upright);
+    const G = 8; // between targets
+    const M = 8; // to the screen's edges
+    const B = Math.max(48, Math.min(72, Math.floor(Math.min(W, H) / 8))); // a button's edge
+    const TH = B + 10; // a toolbar button: its picture over its word
+    const tools = ['NewBtn', 'PauseBtn', 'soundbtn', 'BackBtn', 'HighScoreBtn', 'ExitBtn', 'TongueBtn', 'RulesBtn',
+      'InfoBtn'].map($);
+    const turns = ['leftBtn', 'rightBtn', 'horizBtn', 'vertbtn'].map($);
+    const apart = 24; // between the turn buttons and the bomb and the hammer
+    const BH = 20; // the score line
+    const bannerH = 44;
+    px($('window'), 0, 0, W, H);
+    // The canvas's parts beyond the board's view are clipped; they must not widen the page either.
+    px($('field'), 0, 0, W, H);
+
+    // The toolbar in rows (upright) or in a grid in the left band (sideways).
+    const toolbar = (x0, y0, width, perRow) => {
+      const tw = Math.floor((width - (perRow - 1) * G) / perRow);
+      tools.forEach((b, i) => px(b, x0 + (i % perRow) * (tw + G), y0 + Math.floor(i / perRow) * (TH + G), tw, TH));
+      const rows = Math.ceil(tools.length / perRow);
+      return rows * TH + (rows - 1) * G;
+    };
+    // The turn buttons two by two, the bomb and the hammer side by side or one over the other.
+    const turnBlock = (x0, y0) => {
+      turns.forEach((b, i) => px(b, x0 + (i % 2) * (B + G), y0 + Math.floor(i / 2) * (B + G), B, B));
+    };
+
+    let k;
+    let bx;
+    let by;
+    if (upright) {
+      const perRow = W - 2 * M >= 9 * 64 + 8 * G ? 9 : 5;
+      const toolsH = toolbar(M, M, W - 2 * M, perRow);
+      px($('ScoreLabel'), M, M + toolsH + 6, W - 2 * M, BH);
+      const top = M + toolsH + 6 + BH + 6;
+      const controlsH = 2 * (B + 12) + G;
+      const below = G + controlsH + G + bannerH;
+      // The time bar's view over the board, 10 art pixels high, and the board.
+      const fitW = W / Board.w;
+      const fitH = (H - top - below) / (Board.h + 16);
+      k = boardScale(Math.min(fitW, fitH));
+      bx = Math.floor((W - Board.w * k) / 2);
+      by = top + Math.round(16 * k);
+      // The piece, the turn buttons and then, apart, the bomb and the hammer, low for the thumb.
+      const cy = H - bannerH - G - controlsH;
+      const pk = pieceScale(k);
+      const pieceX = M;
+      const bombW = Math.max(B + 24, 84);
+      const bombX = W - M - bombW;
+      const turnX = Math.round((pieceX + 60 * pk + bombX - apart - (2 * B + G)) / 2);
+      px($('pieceView'), pieceX, cy + Math.round((controlsH - 60 * pk) / 2), 60 * pk, 60 * pk);
+      turnBlock(Math.max(turnX, pieceX + 60 * pk + 16), cy + Math.round((controlsH - (2 * B + G)) / 2));
+      px($('BlastBtn'), bombX, cy, bombW, B + 12);
+      px($('GiveUpBtn'), bombX, cy + B + 12 + G, bombW, B + 12);
+      px($('banner'), 0, H - bannerH, W, bannerH);
+    } else {
+      const fitH = (H - 2 * M - 16) / (Board.h + 16);
+      const bandMin = 2 * M + Math.max(2 * B + G, 3 * 60 + 2 * G);
+      const fitW = (W - 2 * bandMin) / Board.w;
+      k = boardScale(Math.min(fitW, fitH));
+      bx = Math.floor((W - Board.w * k) / 2);
+      by = M + Math.round(16 * k);
+      const band = bx;
+      // Left: the score line, the toolbar and the banner.
+      px($('ScoreLabel'), M, M, band - 2 * M, BH);
+      const perRow = (band - 2 * M - 2 * G) / 3 >= 60 ? 3 : 2;
+      toolbar(M, M + BH + 6, band - 2 * M, perRow);
+      px($('banner'), M, H - M - bannerH, band - 2 * M, bannerH);
+      // Right: the piece, the turn buttons and, apart, the bomb and the hammer.
+      const rx = bx + Board.w * k + M;
+      const rw = W - rx - M;
+      const pk = pieceScale(k);
+      px($('pieceView'), rx + Math.round((rw - 60 * pk) / 2), M, 60 * pk, 60 * pk);
+      const ty = M + 60 * pk + 2 * G;
+      turnBlock(rx + Math.round((rw - (2 * B + G)) / 2), ty);
+      const bombW = Math.floor((rw - G) / 2);
+      const bombY = ty + 2 * B + G + apart;
+      px($('BlastBtn'), rx, bombY, bombW, B + 12);
+      px($('GiveUpBtn'), rx + bombW + G, bombY, bombW, B + 12);
+    }
+    // The canvas scaled by k with the board's view at (bx, by), clipped to that view.
+    const box = $('box');
+    px(box, bx - Board.x * k, by - Board.y * k, 520 * k, 360 * k);
+    box.style.clipPath = `inset(${Board.y * k}px ${(520 - Board.x - Board.w) * k}px ${(360 - Board.y - Board.h) * k}px ${Board.x * k}px)`;
+    // Below the board, the strip a finger aims at the lowest rows from: down to the controls
+    // upright, to the screen's edge sideways.
+    const padTop = by + Board.h * k;
+    const padBottom = upright ? Math.min(...['pieceView', 'leftBtn', 'BlastBtn'].map(id => parseFloat($(id).style.top))) - G : H;
+    px($('aimPad'), bx, padTop, Board.w * k, Math.max(0, padBottom - padTop));
+    // The time bar over the board's width, 10 art pixels high, 6 above the board.
+    px($('timeView'), bx + 4 * k, by - 16 * k, 400 * k, 10 * k);
+    // What a screen reader finds of the time bar and the piece lies over their views.
+    for (const [id, view] of [['timeBar', 'timeView'], ['piece', 'pieceView']]) {
+      const v = $(view).style;
+      Object.assign($(id).style, { left: v.left, top: v.top, width: v.width, height: v.height });
+    }
+    const pause = $('Pausentext');
+    px(pause, bx + (Board.w * k - 209) / 2, by + (Board.h * k - 77) / 2, 209, 77);
+    showViews(true);
+  }
+
+  // The two views copy their part of the field from now on, and at once what it holds already.
+  function showViews(on) {
+    views.length = 0;
+    document.getElementById('aimPad').hidden = !on;
+    for (const [id, x, y] of [['timeView', 20, 10], ['pieceView', 440, 40]]) {
+      const el = document.getElementById(id);
+      el.hidden = !on;
+      if (!on) continue;
+      const v = { ctx: el.getContext('2d', { alpha: false }), x, y, w: el.width, h: el.height };
+      views.push(v);
+      if (image) v.ctx.putImageData(image, -x, -y, x, y, el.width, el.height);
+    }
+  }
+
+  function leaveHand() {
+    const root = document.documentElement;
+    if (!root.classList.contains('hand')) return;
+    root.classList.remove('hand', 'upright', 'sideways');
+    desk.forEach(([el, style]) => (style === null ? el.removeAttribute('style') : el.setAttribute('style', style)));
+    document.getElementById('box').style.clipPath = '';
+    showViews(false);
+  }
+
+  function fit() {
+    if (coarse.matches) {
+      fitHand();
+    } else {
+      leaveHand();
+      fitDesk();
+    }
+  }
   window.addEventListener('resize', fit);
+  coarse.addEventListener('change', fit);
   // Before the first paint, with the layout that paint makes anyway.
   requestAnimationFrame(fit);
 

@@ -16,7 +16,7 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
   const view = mod._web_layout();
   const at = i => mod.HEAP32[(view >> 2) + i];
   const layout = { model: at(0), state: at(1), level: at(2), score: at(3), timeLeft: at(4), timeTotal: at(5),
-    back: at(6), piece: at(7), board: at(8), target: at(9) };
+    back: at(6), piece: at(7), board: at(8), target: at(9), aim: at(10), kept: at(11) };
 
   const texts = () => ParzellaTexts[german ? 'de' : 'en'];
 
@@ -30,17 +30,20 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
   // Set when the module has stopped on a failure it cannot go on from: nothing calls into it again.
   let halted = false;
 
-  function enqueue(name, args = [], kind = null) {
+  // `done`, if given, runs once the call has returned; `first` puts the call ahead of those waiting.
+  function enqueue(name, args = [], kind = null, done = null, first = false) {
     if (halted) return;
     if (kind) {
       // Ticks and pointer moves that have not started yet coalesce: the newest one stands for all.
       const waiting = jobs.find(j => j.kind === kind);
       if (waiting) {
         waiting.args = args;
+        waiting.done = done;
         return;
       }
     }
-    jobs.push({ name, args, kind });
+    if (first) jobs.unshift({ name, args, kind, done });
+    else jobs.push({ name, args, kind, done });
     if (!running) run();
   }
 
@@ -55,6 +58,7 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
       const job = jobs.shift();
       try {
         await call(job.name, job.args);
+        if (job.done) job.done();
       } catch (e) {
         console.error(e);
       }
@@ -125,6 +129,7 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
 
   function cue(n) {
     if (hook) hook.cue(n);
+    feel(n);
     if (!audio || !buffers[n]) return;
     // The newest cue cuts off the last.
     if (playing) {
@@ -135,6 +140,17 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     source.connect(audio.destination);
     source.start();
     playing = source;
+  }
+
+  // ---- feel: a refused drop and a level end are felt too, where the device can ----
+  // The module asks for cues only while the sound switch is on, so the switch silences these too. A
+  // browser lets a page vibrate only after the player has touched it; before, it would refuse and
+  // complain.
+  const Buzz = { 3: 40, 1: [80, 50, 80] }; // the refusal, the level end's sweep
+  function feel(n) {
+    if (!Buzz[n] || typeof navigator.vibrate !== 'function') return;
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
+    navigator.vibrate(Buzz[n]);
   }
 
   // ---- what the module asks of the page ----
@@ -207,13 +223,16 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
   // has left at the left edge, and the next pass begins. A new text (the language) is measured and
   // goes on from the step the pass is at. Only the line's place changes, so a step costs no layout.
   const BannerSteps = 1500;
-  const BannerWidth = 520;
   const bannerLine = $('bannerLine');
   let bannerStep = 0;
   let bannerTextWidth = 0;
+  // 520 pixels as on the desktop; on a touch screen the banner takes the width it is given there.
+  let bannerWidth = 520;
+  window.addEventListener('resize', () => requestAnimationFrame(() => { bannerWidth = $('banner').clientWidth; }));
+  bannerWidth = $('banner').clientWidth || 520;
 
   function placeBanner() {
-    const left = Math.round((bannerTextWidth + BannerWidth) * (1 - bannerStep / BannerSteps)) - bannerTextWidth;
+    const left = Math.round((bannerTextWidth + bannerWidth) * (1 - bannerStep / BannerSteps)) - bannerTextWidth;
     bannerLine.style.transform = `translateX(${left}px)`;
   }
 
@@ -282,6 +301,10 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
   // viewport (the tall info dialog over a window at its top), it is moved back inside, and a dialog
   // taller or wider than the viewport at the window's scale is made just small enough to fit.
   function placeDialog(el) {
+    if (document.documentElement.classList.contains('hand')) {
+      placeDialogForHand(el);
+      return;
+    }
     const win = $('window').getBoundingClientRect();
     const w = el.offsetWidth;
     const h = el.offsetHeight;
@@ -303,6 +326,42 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     el.style.top = `${top}px`;
     el.style.transform = k === 1 ? '' : `scale(${k})`;
   }
+  // On a touch screen a dialog is as large as the screen lets it be, up to twice the desktop's
+  // size, centred. The on-screen keyboard takes height from the viewport, not width: the dialog
+  // keeps the size it has at the viewport's full height for this width, scrolls within what is left,
+  // and keeps the box being typed in in view. The name box's text is 16 pixels on the screen, so
+  // that no browser zooms into it.
+  const fullHeight = {};
+  function placeDialogForHand(el) {
+    const viewW = document.documentElement.clientWidth;
+    const viewH = window.innerHeight;
+    fullHeight[viewW] = Math.max(fullHeight[viewW] || 0, viewH);
+    el.style.maxHeight = '';
+    el.style.overflowY = '';
+    const w = el.offsetWidth;
+    const h = el.offsetHeight;
+    const k = Math.min(viewW / w, fullHeight[viewW] / h, 2);
+    const left = Math.max(0, Math.trunc((viewW - w * k) / 2));
+    const top = Math.max(0, Math.trunc((viewH - h * k) / 2));
+    if (h * k > viewH) {
+      el.style.maxHeight = `${viewH / k - (el.offsetHeight - el.clientHeight)}px`;
+      el.style.overflowY = 'auto';
+    }
+    el.style.left = `${left}px`;
+    el.style.top = `${top}px`;
+    el.style.transform = k === 1 ? '' : `scale(${k})`;
+    // The memos (the rules, the terms) scroll: their words can be as large as reading needs.
+    el.querySelectorAll('.memo').forEach(m => {
+      m.style.fontSize = `${Math.max(11, 13 / k)}px`;
+      m.style.lineHeight = '1.25';
+    });
+    const edit = $('Edit1');
+    edit.style.fontSize = `${16 / k + 0.01}px`;
+    edit.style.height = `${Math.max(15, Math.ceil(20 / k))}px`;
+    const focused = document.activeElement;
+    if (focused && el.contains(focused) && focused !== el) focused.scrollIntoView({ block: 'nearest' });
+  }
+
   // An open dialog is placed again whenever the window takes another scale (fit sets its style,
   // also after a dialog has opened) and when the viewport changes, once fit has answered that.
   const placeOpenDialog = () => {
@@ -450,6 +509,11 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
   canvas.addEventListener('pointerdown', e => {
     ensureAudio();
     if (e.pointerType === 'mouse' && e.button > 2) return;
+    if (e.pointerType === 'touch') {
+      aimDown(e);
+      e.preventDefault();
+      return;
+    }
     if (!e.isPrimary) {
       e.preventDefault();
       return;
@@ -460,6 +524,111 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     enqueue('web_press', [button, mods, x, y]);
     e.preventDefault();
   });
+  // ---- a finger's aim ----
+  // A finger on the board does not drop the piece at once: the outline shows at once where it would
+  // land, above the finger so that the finger does not hide it; the slide moves it cell by cell, and
+  // the piece drops when the finger lifts, on the cell shown last. The piece's centre stands a cell
+  // and a half and a fingertip (AimLift CSS pixels) above the finger, so that its lowest stones show
+  // just clear of the finger whatever the cells' size. Near the board's top and bottom edges the aim
+  // stays on the first or last row, so every cell can be reached also where the screen has little
+  // room below the board. It keeps its cell until the finger has gone a fifth of a cell past the
+  // cell's edge, so a finger resting on an edge does not make it flicker. Slid off the board's sides,
+  // above it or well below it, the aim goes away; a lift then drops nothing, nor after a second
+  // finger or a gesture the browser takes over, nor before the aimed cell's frame was shown (the
+  // drop goes to the cell shown last).
+  const AimLift = 24;
+  const AimKeep = 4; // field pixels past a cell's edge before the aim moves on
+  let aiming = null; // { id, lift (field pixels), c, r, shown: [c, r] sent and drawn, cancelled }
+
+  const onBoard = ([c, r]) => c >= 1 && c <= 20 && r >= 1 && r <= 15;
+
+  function sendAim() {
+    const a = aiming;
+    const cell = onBoard([a.c, a.r]) ? [a.c, a.r] : [0, 0];
+    // Once the module has drawn it, the next frame shows it: from then on a lift drops there.
+    enqueue('web_aim', cell, 'aim', () => requestAnimationFrame(() => {
+      if (aiming === a) a.shown = cell;
+    }));
+  }
+
+  const fingerPoint = (a, e) => [Math.floor((e.clientX - a.rect.left) * 520 / a.rect.width),
+    Math.floor((e.clientY - a.rect.top) * 360 / a.rect.height)];
+
+  // The cell the finger at field point (fx, fy) aims at, [0, 0] off the board.
+  function aimAt(a, fx, fy) {
+    if (fx < 20 || fx >= 420 || fy < 30 || fy >= 340 + a.lift + 20) return [0, 0];
+    const y = Math.min(Math.max(fy - a.lift, 40), 339);
+    const c = Math.floor(fx / 20);
+    const r = Math.floor(y / 20) - 1;
+    // Near the edge of the cell shown, the aim stays.
+    const left = 20 * a.c;
+    const top = 20 * a.r + 20;
+    if (onBoard([a.c, a.r]) && fx >= left - AimKeep && fx < left + 20 + AimKeep && y >= top - AimKeep &&
+        y < top + 20 + AimKeep) return [a.c, a.r];
+    return [c, r];
+  }
+
+  function aimDown(e) {
+    if (!e.isPrimary || aiming) {
+      // A second finger: nothing of this touch drops.
+      if (aiming) aimCancel();
+      return;
+    }
+    // The field's place, read once: a move then costs no layout.
+    const rect = canvas.getBoundingClientRect();
+    const perPixel = rect.width / 520; // CSS pixels per field pixel
+    aiming = { id: e.pointerId, rect, lift: 30 + AimLift / perPixel, c: 0, r: 0, shown: [0, 0], cancelled: false };
+    [aiming.c, aiming.r] = aimAt(aiming, ...fingerPoint(aiming, e));
+    sendAim();
+  }
+
+  function aimMove(e) {
+    const a = aiming;
+    if (!a || a.id !== e.pointerId || a.cancelled) return;
+    const [c, r] = aimAt(a, ...fingerPoint(a, e));
+    if (c === a.c && r === a.r) return;
+    a.c = c;
+    a.r = r;
+    sendAim();
+  }
+
+  function aimUp(e) {
+    const a = aiming;
+    if (!a || a.id !== e.pointerId) return;
+    aiming = null;
+    if (a.cancelled || !onBoard(a.shown)) {
+      if (!a.cancelled) enqueue('web_aim', [0, 0], 'aim');
+      return;
+    }
+    enqueue('web_aim_drop', a.shown);
+  }
+
+  function aimCancel() {
+    if (!aiming || aiming.cancelled) return;
+    aiming.cancelled = true;
+    enqueue('web_aim', [0, 0], 'aim');
+  }
+
+  // The board and, on a touch screen, the strip below it (aimPad), where a finger aims at the lowest
+  // rows, take a finger's press, moves and lift.
+  for (const el of [canvas, $('aimPad')]) {
+    if (el !== canvas) {
+      el.addEventListener('pointerdown', e => {
+        if (e.pointerType !== 'touch') return;
+        ensureAudio();
+        aimDown(e);
+        e.preventDefault();
+      });
+    }
+    el.addEventListener('pointermove', e => { if (e.pointerType === 'touch') aimMove(e); });
+    el.addEventListener('pointerup', e => { if (e.pointerType === 'touch') aimUp(e); });
+    el.addEventListener('pointercancel', e => {
+      if (e.pointerType !== 'touch' || !aiming || aiming.id !== e.pointerId) return;
+      aimCancel();
+      aiming = null;
+    });
+  }
+
   const pauseText = () => { ensureAudio(); enqueue('web_command', [Command.PauseText]); };
   canvas.addEventListener('click', pauseText);
   $('Pausentext').addEventListener('click', pauseText);
@@ -524,6 +693,40 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
       e.returnValue = '';
     }
   });
+
+  // ---- keeping the game while the player is away ----
+  // Whenever the page is hidden (another app, a call, the tab left; a phone may then freeze it or
+  // throw it away and load it again later), the game in progress goes into storage, and the next
+  // start brings it back. The module keeps its text up to date after every command and tick; it is
+  // read here from the module's memory, since a command may be waiting in a dialog or between
+  // frames, when nothing may call in, and a page being frozen runs nothing after its handler. A game
+  // over or given up leaves nothing: the module has emptied the text (and removed the stored one).
+  // On a touch screen leaving also pauses the game, ahead of whatever waits in the queue, so that a
+  // frozen page's clock does not catch up on its return; a desktop's hidden tab plays on, as the
+  // desktop's minimised window does.
+  const KeptItem = 'game'; // the module reads it under the same name
+  const touchScreen = window.matchMedia('(pointer: coarse)');
+  function keptText() {
+    const bytes = mod.HEAPU8.subarray(layout.kept, layout.kept + 1024);
+    const end = bytes.indexOf(0);
+    return new TextDecoder().decode(bytes.subarray(0, end < 0 ? 0 : end));
+  }
+  function away() {
+    if (touchScreen.matches && mod.HEAPU8[layout.model + layout.state] === States.Running) {
+      enqueue('web_command', [Command.Pause], null, null, true);
+    }
+    const state = mod.HEAPU8[layout.model + layout.state];
+    const text = state === States.Over ? '' : keptText();
+    try {
+      if (text) localStorage.setItem(KeptItem, text);
+      else localStorage.removeItem(KeptItem);
+    } catch (e) {
+      // Storage refused: nothing can be shown while the page goes away.
+    }
+  }
+  document.addEventListener('visibilitychange', () => { if (document.hidden) away(); });
+  window.addEventListener('pagehide', away);
+  document.addEventListener('freeze', away);
 
   // The first frame is up: the cues are fetched, the offline copy is made, the words are put in and
   // the first activation greets the player and starts the clock.

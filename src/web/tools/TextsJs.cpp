@@ -52,6 +52,11 @@ constexpr Key Keys[] = {
     {"closeName", Id::CloseName},
     {"tongueTitle", Id::TongueTitle}, {"scoresList", Id::ScoresListName}, {"scoresName", Id::ScoresNameName},
     {"rankHeader", Id::RankHeader},  {"nameHeader", Id::NameHeader},  {"scoreWord", Id::ScoreWord},
+    // The words under the buttons' pictures on a touch screen.
+    {"labelNew", Id::LabelNew},      {"labelPause", Id::LabelPause},  {"labelSound", Id::LabelSound},
+    {"labelBack", Id::LabelBackground}, {"labelHighscore", Id::LabelHighscores}, {"labelQuit", Id::LabelExit},
+    {"labelRules", Id::LabelRules},  {"labelInfo", Id::LabelInfo},    {"labelTongue", Id::LabelTongue},
+    {"labelBlast", Id::LabelBomb},   {"labelGiveup", Id::LabelHammer},
     {"speakGerman", Id::SpeakTongue, In::German}, {"speakEnglish", Id::SpeakTongue, In::English},
 };
 

@@ -1,0 +1,436 @@
+#!/usr/bin/python3
+"""The game on a touch screen: Chromium's phone emulation (three device pixels per CSS pixel, a touch
+screen) and fingers sent through the DevTools protocol's Input domain, as a phone's touch screen
+sends them. The helpers and the one browser are the browser suite's.
+
+    tests/web/touch_suite.py build-web/site-test [test names...]
+"""
+import os
+import sys
+import time
+import unittest
+
+import browser_suite
+from browser_suite import CUE_PLACE, CUE_REFUSE, CUE_TURN, RUNNING, TURNS, BrowserCase, piece_cells
+from selenium.webdriver.common.by import By
+
+# The ring's colours (draw::Outline): green where the piece fits, red where it does not.
+FIT, REFUSE = (0, 200, 40), (255, 40, 40)
+
+# Every part of the page a finger works, and what the layout promises of each.
+MEASURE = """
+const box = el => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+const canvas = document.getElementById('box');
+const clip = getComputedStyle(canvas).clipPath.match(/[-\\d.]+/g).map(Number);
+const c = box(canvas);
+// The board's view: the canvas within its clip (top, right, bottom, left).
+const board = [c[0] + clip[3], c[1] + clip[0], c[2] - clip[1] - clip[3], c[3] - clip[0] - clip[2]];
+const targets = [...document.querySelectorAll('#toolbar button, #field button, #banner')]
+  .map(el => ({ id: el.id, box: box(el) })).concat([{ id: 'board', box: board }]);
+// Every text on the screen, at the size it is drawn: its font size times the window's scale.
+const win = document.getElementById('window');
+const scale = win.getBoundingClientRect().width / win.offsetWidth;
+const texts = [];
+for (const el of document.querySelectorAll('#window *')) {
+  const own = [...el.childNodes].some(n => n.nodeType === 3 && n.textContent.trim());
+  if (!own || !el.getClientRects().length || el.closest('.unseen')) continue;
+  const r = box(el);
+  texts.push({ id: el.id || el.className, px: parseFloat(getComputedStyle(el).fontSize) * scale,
+    cut: el.scrollWidth > el.clientWidth + 0.5 && el.id !== 'bannerLine', box: r });
+}
+return { w: innerWidth, h: innerHeight, sw: document.documentElement.scrollWidth,
+  sh: document.documentElement.scrollHeight, zoom: visualViewport.scale, dpr: devicePixelRatio,
+  cell: c[2] / 26, targets, texts, hand: document.documentElement.className,
+  views: ['timeView', 'pieceView'].map(id => box(document.getElementById(id))) };
+"""
+
+
+def gap(a, b):
+    """How far apart two boxes are: 0 or less when they overlap."""
+    dx = max(b[0] - (a[0] + a[2]), a[0] - (b[0] + b[2]))
+    dy = max(b[1] - (a[1] + a[3]), a[1] - (b[1] + b[3]))
+    return max(dx, dy)
+
+
+class TouchSuite(BrowserCase):
+    def setUp(self):
+        # Each test in a tab of its own: after two fingers the browser may keep a gesture of the old
+        # tab going and take a later finger for part of it.
+        old = self.d.current_window_handle
+        self.d.switch_to.new_window("tab")
+        new = self.d.current_window_handle
+        self.d.switch_to.window(old)
+        self.d.close()
+        self.d.switch_to.window(new)
+        super().setUp()
+
+    # ---- helpers ----
+    def measure(self):
+        return self.js(MEASURE)
+
+    def shot(self, name):
+        """Keeps what the player sees when PARZELLA_SHOTS names a folder."""
+        folder = os.environ.get("PARZELLA_SHOTS")
+        if folder:
+            self.d.save_screenshot(os.path.join(folder, f"{name}.png"))
+
+    def lift(self):
+        """CSS pixels between the finger and the centre of the cell it aims at, as the page reckons."""
+        return 30 * self.cell_css() / 20 + 24
+
+    def cell_css(self):
+        return self.js("return document.getElementById('box').getBoundingClientRect().width") / 26
+
+    def finger_for(self, c, r):
+        """The viewport point where a finger aims at board cell (c, r)."""
+        x, y = self.field_at(20 * c + 10, 20 * r + 30)
+        return x, y + self.lift()
+
+    def aim(self):
+        return self.js("return parzellaTest.aim()")
+
+    def outline(self):
+        """The board cells that show the outline's ring, with its colour: {(c, r): colour}."""
+        data = self.pixels(0, 0, 520, 360)
+        shown = {}
+        for r in range(1, 16):
+            for c in range(1, 21):
+                # The ring's second line, a pixel in from the cell's corner and edge.
+                i = 4 * ((20 * r + 20 + 1) * 520 + 20 * c + 10)
+                rgb = tuple(data[i:i + 3])
+                if rgb in (FIT, REFUSE):
+                    shown[(c, r)] = rgb
+        return shown
+
+    def wait_aim(self, cell):
+        self.wait_for(lambda: self.aim() == list(cell), f"the aim at {cell}")
+        self.idle()
+
+    def tap_aimed(self, c, r, hold=0.0):
+        """A finger's tap aimed at (c, r): down, its outline seen, held, up."""
+        self.touch("touchStart", [self.finger_for(c, r)])
+        self.wait_aim((c, r))
+        time.sleep(hold)
+        self.touch("touchEnd", [])
+        self.idle()
+
+    def slide(self, points, steps=4):
+        """The finger (id 0) slid through the points, a few moves between each two."""
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            for i in range(1, steps + 1):
+                self.touch("touchMove", [(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps)])
+
+    def board_and_score(self):
+        m = self.model()
+        return m["board"], m["score"]
+
+    # ---- the layout ----
+    def test_every_viewport_fits_the_hand(self):
+        for w, h in ((390, 844), (360, 800), (844, 390), (800, 360), (820, 1180)):
+            with self.subTest(viewport=f"{w}x{h}"):
+                self.phone(w, h)
+                self.start()
+                self.shot(f"layout-{w}x{h}")
+                self.check_layout(w, h)
+
+    def check_layout(self, w, h):
+        m = self.measure()
+        self.assertIn("hand", m["hand"])
+        self.assertIn("upright" if h >= w else "sideways", m["hand"])
+        self.assertEqual((m["w"], m["h"], m["zoom"]), (w, h, 1), "the browser zoomed the page")
+        self.assertLessEqual((m["sw"], m["sh"]), (w, h), "the page scrolls")
+        boxes = {t["id"]: t["box"] for t in m["targets"]}
+        self.assertEqual(len(boxes), 17, sorted(boxes))
+        for name, (x, y, bw, bh) in list(boxes.items()) + [(f"view {i}", v) for i, v in enumerate(m["views"])]:
+            self.assertTrue(x >= 0 and y >= 0 and x + bw <= w + 0.01 and y + bh <= h + 0.01,
+                            f"{name} at {(x, y, bw, bh)} is cut off")
+        for name, (x, y, bw, bh) in boxes.items():
+            self.assertGreaterEqual(min(bw, bh), 44, f"{name} is {bw} x {bh}")
+        names = sorted(boxes)
+        for i, a in enumerate(names):
+            for b in names[i + 1:]:
+                # Within the browser's layout units of 1/64 pixel.
+                self.assertGreaterEqual(gap(boxes[a], boxes[b]), 8 - 1 / 32, f"{a} and {b} are too close")
+        for tool in ("BlastBtn", "GiveUpBtn"):
+            for turn in ("leftBtn", "rightBtn", "horizBtn", "vertbtn"):
+                self.assertGreaterEqual(gap(boxes[tool], boxes[turn]), 16, f"{tool} lies by {turn}")
+        for t in m["texts"]:
+            self.assertGreaterEqual(t["px"], 12, f"text of {t['id']}")
+            self.assertFalse(t["cut"], f"the words of {t['id']} are cut")
+        # The board fills the width upright and the height sideways, at a crisp scale (whole device
+        # pixels per art pixel) unless that would make its cells smaller than 19 CSS pixels.
+        cell, dpr = m["cell"], m["dpr"]
+        board = boxes["board"]
+        if h >= w:
+            self.assertGreater(board[2], w - 20, "the board does not span the width")
+        else:
+            self.assertGreater(board[3], 0.75 * h, "the board does not fill the height")
+        steps = cell * dpr / 20
+        if abs(steps - round(steps)) > 1e-6:
+            self.assertLess(20 * int(steps) / dpr, 19, f"a cell of {cell} px is not crisp")
+            self.assertGreaterEqual(cell, 17.5)
+        if (w, h) == (390, 844):
+            self.assertGreaterEqual(cell, 19)
+
+    def test_turning_the_phone_lays_it_out_anew(self):
+        self.phone(390, 844)
+        self.start()
+        upright = self.measure()["cell"]
+        self.phone(844, 390)
+        self.wait_for(lambda: "sideways" in self.measure()["hand"], "the sideways layout")
+        self.shot("turned-844x390")
+        self.check_layout(844, 390)
+        self.assertNotEqual(self.measure()["cell"], upright)
+        self.phone(390, 844)
+        self.wait_for(lambda: "upright" in self.measure()["hand"], "the upright layout")
+        self.check_layout(390, 844)
+
+    def test_a_mouse_again_brings_the_desktops_window_back(self):
+        # The pointer stops being a finger (a tablet's mouse, a screen undocked): every part of the
+        # page stands again where the desktop's window has it.
+        where = "return [...document.querySelectorAll('#window, #box, #window button, #ScoreLabel, #banner')]" \
+                ".map(el => { const r = el.getBoundingClientRect(); return [el.id, r.left, r.top, r.width, r.height]; })"
+        self.start()
+        desk = self.js(where)
+        self.phone(390, 844)
+        self.start()
+        self.assertNotEqual(self.js(where), desk)
+        self.unphone()
+        self.wait_for(lambda: "hand" not in self.js("return document.documentElement.className"), "the desktop's layout")
+        self.assertEqual(self.js(where), desk)
+        self.assertEqual(self.js("return getComputedStyle(document.getElementById('box')).clipPath"), "none")
+
+    # ---- aiming ----
+    def test_a_slide_moves_the_outline_cell_by_cell_and_the_lift_lands_there(self):
+        self.phone(390, 844)
+        self.start()
+        stones = piece_cells(self.model()["piece"])
+        x, y = self.finger_for(6, 9)
+        self.touch("touchStart", [(x, y)])
+        self.wait_aim((6, 9))
+        self.assertEqual(set(self.outline()), {(6 + sx, 9 + sy) for sx, sy in stones}, "the first outline")
+        self.assertEqual(set(self.outline().values()), {FIT})
+        # The outline's lowest stones stand clear of the finger.
+        lowest = max(sy for _, sy in stones)
+        _, bottom = self.field_at(0, 20 * (9 + lowest) + 40)
+        self.assertGreater(y - bottom, 20, "the finger hides the outline")
+        self.assertEqual(self.board_and_score()[1], 0, "the touch dropped the piece")
+        # Three cells right and two down, a cell at a time: the outline follows each.
+        cell = self.cell_css()
+        seen = []
+        for i, (c, r) in enumerate(((7, 9), (8, 9), (9, 9), (9, 10), (9, 11))):
+            self.slide([(x, y), self.finger_for(c, r)])
+            x, y = self.finger_for(c, r)
+            self.wait_aim((c, r))
+            seen.append(set(self.outline()))
+        self.assertEqual(seen[-1], {(9 + sx, 11 + sy) for sx, sy in stones})
+        # A finger resting on the cell's edge keeps the cell.
+        self.slide([(x, y), (x + cell * 0.55, y)])
+        time.sleep(0.2)
+        self.assertEqual(self.aim(), [9, 11])
+        shown = set(self.outline())
+        self.touch("touchEnd", [])
+        self.idle()
+        board, score = self.board_and_score()
+        placed = {(c, r) for r in range(1, 16) for c in range(1, 21) if board[r - 1][c - 1] == "X"}
+        self.assertEqual(placed, shown, "the piece did not land where the outline stood")
+        self.assertEqual(score, len(stones))
+        self.assertIn(CUE_PLACE, self.cues())
+        tile = self.level_tile()
+        for c, r in placed:
+            self.assertEqual(self.pixels(20 * c, 20 * r + 20, 20, 20), tile, f"stone at {(c, r)}")
+        self.assertEqual(self.outline(), {}, "an outline stayed after the drop")
+        self.assertEqual(self.aim(), [0, 0])
+
+    def test_a_tap_drops_once_on_the_cell_its_outline_showed(self):
+        # A tap and a long press: the piece lands once where the outline stood, no mouse press follows
+        # the touch (a second drop would be refused, with a cue of its own, or land elsewhere).
+        self.phone(390, 844)
+        self.start()
+        covered = 0
+        # The lowest stones on the last row: the finger is below the board, on the strip under it.
+        last_row = lambda stones: (16, 15 - max(y for _, y in stones))
+        for name, cell, hold in (("tap", lambda _: (10, 8), 0.05), ("long press", lambda _: (4, 4), 0.8),
+                                 ("tap below the board", last_row, 0.05)):
+            with self.subTest(name):
+                stones = piece_cells(self.model()["piece"])
+                c, r = cell(stones)
+                cues = len(self.cues())
+                if name == "tap below the board":
+                    self.assertGreater(self.finger_for(c, r)[1], self.field_at(0, 344)[1], "the finger is on the board")
+                self.tap_aimed(c, r, hold)
+                time.sleep(0.3)
+                self.idle()
+                board, score = self.board_and_score()
+                for sx, sy in stones:
+                    self.assertEqual(board[r + sy - 1][c + sx - 1], "X", f"stone at {(sx, sy)}")
+                covered += len(stones)
+                self.assertEqual(sum(row.count("X") for row in board), covered, "\n".join(board))
+                self.assertEqual(score, covered)
+                self.assertEqual(self.cues()[cues:], [CUE_PLACE])
+
+    def test_a_refused_aim_shows_red_and_the_lift_only_refuses(self):
+        self.phone(390, 844)
+        self.start()
+        c, r = self.refusing_cell()
+        self.touch("touchStart", [self.finger_for(c, r)])
+        self.wait_aim((c, r))
+        self.assertEqual(set(self.outline().values()), {REFUSE})
+        cues = len(self.cues())
+        before = self.board_and_score()
+        self.touch("touchEnd", [])
+        self.idle()
+        self.assertEqual(self.cues()[cues:], [CUE_REFUSE])
+        self.assertEqual(self.board_and_score(), before)
+
+    def test_nothing_drops_off_the_board_or_with_a_second_finger(self):
+        self.phone(390, 844)
+        self.start()
+        x, y = self.finger_for(10, 8)
+        board_right = self.field_at(420, 0)[0]
+        below = self.field_at(0, 340)[1] + self.lift() + 2 * self.cell_css()
+        gestures = {
+            # To the screen's edge: past the board's own edge, within the screen.
+            "slid off the side": lambda: self.slide([(x, y), (min(board_right + 15, 389.5), y)]),
+            "slid far below": lambda: self.slide([(x, y), (x, below + 10)]),
+            # The first finger stays where it is while the second comes.
+            "a second finger": lambda: self.touch("touchMove", [(x, y), (x + 80, y + 40)]),
+        }
+        for name, gesture in gestures.items():
+            with self.subTest(name):
+                before = self.board_and_score()
+                cues = len(self.cues())
+                self.touch("touchStart", [(x, y)])
+                self.wait_aim((10, 8))
+                gesture()
+                self.wait_for(lambda: self.aim() == [0, 0], "the aim taken away")
+                self.idle()
+                self.assertEqual(self.outline(), {}, "the outline stayed")
+                self.touch("touchEnd", [])
+                time.sleep(0.2)
+                self.idle()
+                self.assertEqual(self.board_and_score(), before, "a piece dropped")
+                self.assertEqual(self.cues()[cues:], [])
+
+    def test_a_mouse_on_a_touch_screen_still_drops_at_once(self):
+        # A tablet with a mouse: the press drops at once on the cell under the pointer, no outline first.
+        self.phone(820, 1180)
+        self.start()
+        stones = piece_cells(self.model()["piece"])
+        x, y = self.field_at(20 * 10 + 10, 20 * 8 + 30)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.d.execute_cdp_cmd("Input.dispatchMouseEvent",
+                                   {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+        self.idle()
+        board, score = self.board_and_score()
+        self.assertEqual({(c, r) for r in range(1, 16) for c in range(1, 21) if board[r - 1][c - 1] == "X"},
+                         {(10 + sx, 8 + sy) for sx, sy in stones})
+        self.assertEqual(score, len(stones))
+        self.assertEqual(self.outline(), {})
+
+    def test_tap_on_a_field_button_turns_the_piece(self):
+        self.phone(360, 800)
+        self.start()
+        self.asymmetric_piece(press=self.tap_aimed)
+        board = self.model()["board"]
+        for button, turn in (("leftBtn", "anticlockwise"), ("rightBtn", "clockwise"),
+                             ("horizBtn", "mirror left-right"), ("vertbtn", "mirror top-bottom")):
+            with self.subTest(button):
+                before = piece_cells(self.model()["piece"])
+                cues = len(self.cues())
+                self.tap_element(button)
+                self.assertEqual(piece_cells(self.model()["piece"]), {TURNS[turn](x, y) for x, y in before})
+                self.assertEqual(self.cues()[cues:], [CUE_TURN])
+        self.assertEqual(self.model()["board"], board, "a tap on a button reached the board")
+
+    def test_gestures_over_the_field_move_and_zoom_nothing(self):
+        # The field keeps a finger's gestures to itself: two fingers spread over it zoom nothing and
+        # drop nothing, a finger swept over it scrolls nothing (the browser cancels a pointer it takes
+        # for scrolling). Below the window the same spread does zoom, which shows the gesture is real.
+        self.phone()
+        self.start()
+        view = lambda: self.js("return [visualViewport.scale, visualViewport.offsetLeft, visualViewport.offsetTop]")
+        self.js("window.cancelled = 0; document.addEventListener('pointercancel', () => { cancelled += 1; }, true);")
+
+        def spread(x, y):
+            self.touch("touchStart", [(x - 30, y), (x + 30, y)])
+            for i in range(1, 6):
+                self.touch("touchMove", [(x - 30 - 16 * i, y), (x + 30 + 16 * i, y)])
+            self.touch("touchEnd", [])
+
+        x, y = self.field_at(220, 200)
+        cues = len(self.cues())
+        spread(x, y)
+        time.sleep(0.2)
+        self.idle()
+        self.assertEqual(self.cues()[cues:], [], "two fingers dropped a piece")
+        self.touch("touchStart", [(x, y)])
+        for i in range(1, 6):
+            self.touch("touchMove", [(x + 8 * i, y + 12 * i)])
+        self.touch("touchEnd", [])
+        time.sleep(0.3)
+        self.assertEqual(view(), [1, 0, 0], "a gesture over the field zoomed or scrolled the page")
+        self.assertEqual(self.js("return cancelled"), 0, "the browser took a finger over the field for a gesture")
+        sx, sy, sw, sh = self.rect("#ScoreLabel")
+        spread(sx + sw / 2, sy + sh / 2)
+        self.wait_for(lambda: view()[0] > 1.5, "a zoom by two fingers beside the field")
+        self.idle()
+
+    # ---- the dialogs ----
+    def test_the_greeting_and_the_rules_fit_and_their_memos_read(self):
+        # The two dialogs of long texts, upright on the narrowest phone: on the screen whole, their
+        # memos' words at 12 pixels or more (the memos scroll).
+        self.phone(360, 800)
+        self.load()
+        for name, open_it in (("freeware", lambda: None), ("rules", lambda: self.tap_element("RulesBtn"))):
+            with self.subTest(name):
+                open_it()
+                self.wait_dialog(name)
+                self.shot(f"dialog-{name}-360x800")
+                x, y, w, h = self.rect(f"#{name}")
+                self.assertTrue(x >= 0 and y >= 0 and x + w <= 360 and y + h <= 800, f"{name} at {(x, y, w, h)}")
+                for memo in self.d.find_elements(By.CSS_SELECTOR, f"#{name} .memo"):
+                    if not memo.is_displayed():
+                        continue
+                    px = self.js("const m = arguments[0]; return parseFloat(getComputedStyle(m).fontSize)"
+                                 " * m.getBoundingClientRect().width / m.offsetWidth", memo)
+                    self.assertGreaterEqual(px, 12, f"the memo of {name}")
+                self.dialog_button(f"#{name} .ok")
+                self.wait_for(lambda: self.dialog() is None, "the dialog closed")
+                self.idle()
+
+    def test_name_entry_keeps_its_sizes_with_the_keyboard_up(self):
+        self.phone(844, 390)
+        self.start()
+        self.reach_name_entry()
+        sizes = lambda: self.js("""
+            const e = document.getElementById('Edit1'), ok = document.getElementById('hsOK');
+            const s = e.getBoundingClientRect().width / e.offsetWidth;
+            const r = el => { const b = el.getBoundingClientRect(); return [b.width, b.height]; };
+            const b = e.getBoundingClientRect();
+            return { text: parseFloat(getComputedStyle(e).fontSize) * s, edit: r(e), ok: r(ok),
+              okText: parseFloat(getComputedStyle(ok).fontSize) * s, editAt: [b.top, b.bottom] };""")
+        before = sizes()
+        self.assertGreaterEqual(before["text"], 16, "the name box's text would make the browser zoom")
+        self.assertGreaterEqual(before["okText"], 12)
+        self.phone(844, 175)
+        self.wait_for(lambda: self.js("return innerHeight") == 175, "the keyboard's viewport")
+        time.sleep(0.3)
+        self.shot("name-entry-844x175")
+        after = sizes()
+        for key in ("text", "edit", "ok", "okText"):
+            self.assertEqual(after[key], before[key], f"the {key} changed size with the keyboard up")
+        self.assertGreaterEqual(after["editAt"][0], 0, "the name box is out of sight")
+        self.assertLessEqual(after["editAt"][1], 175, "the name box is out of sight")
+        # The rest of the dialog is there to scroll to: its OK button.
+        self.js("document.getElementById('hsOK').scrollIntoView({block: 'nearest'})")
+        ok = self.rect("#hsOK")
+        self.assertTrue(ok[1] >= 0 and ok[1] + ok[3] <= 175, f"the OK button cannot be reached: {ok}")
+        self.phone(844, 390)
+        self.dialog_button("#hsOK")
+        self.idle()
+
+
+if __name__ == "__main__":
+    browser_suite.SITE = os.path.abspath(sys.argv[1])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)

@@ -1,6 +1,6 @@
 #include "Application.h"
 #include "CommandLine.h"
-#include "FontLoading.h"
+#include "StartAhead.h"
 #include "MainForm.h"
 #include "SettingsStore.h"
 #include "StartMarks.h"
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     Application app(argc, argv);
     startMark("application made (display connected, platform loaded)");
     Application::quitOnTerminate();
-    const std::future<void> fonts = startLoadingFonts();
+    const std::future<void> ahead = startWorkAhead();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.parzella.Parzella"));
     // The sizes window managers show; every size given here is sent to the X server with each
     // window, so the large ones stay with the desktop entry's icons.

@@ -117,8 +117,6 @@ void MainControls::build(QWidget* window, const QImage& canvas) {
     for (const Placed& p : FieldButtons)
         this->*p.button = makeButton(window, p.picture, p.bounds, false);
 
-
-
     tamorinScroll = new ScrollText(window);
     tamorinScroll->setObjectName(QStringLiteral("tamorinScroll"));
     tamorinScroll->setGeometry(0, 391, 520, 15);

@@ -1,8 +1,8 @@
 #include "Application.h"
 #include "CommandLine.h"
-#include "StartAhead.h"
 #include "MainForm.h"
 #include "SettingsStore.h"
+#include "StartAhead.h"
 #include "StartMarks.h"
 #include "desktop/dialogs/Pictures.h"
 
@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     Application app(argc, argv);
     startMark("application made (display connected, platform loaded)");
     Application::quitOnTerminate();
+    // The session bus and the fonts, made ready on a second thread while the window is built and
+    // shown; waited for before the application ends.
     const std::future<void> ahead = startWorkAhead();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.parzella.Parzella"));
     // The sizes window managers show; every size given here is sent to the X server with each

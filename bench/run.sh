@@ -6,7 +6,8 @@
 # 1. The drawing benchmarks (field_bench, Google Benchmark, 10 repetitions, offscreen).
 # 2. The whole program under Xvfb with openbox, each run beside the floor program (an empty Qt Widgets
 #    window of the main window's size) started on the same display in the same round:
-#    - start-up: exec until the main window is mapped and viewable, without the opening effect's pauses;
+#    - start-up: exec until the main window is mapped and viewable, without the opening effect's pauses,
+#      and until its first frame has covered it;
 #    - peak memory: VmHWM two seconds after the window is mapped;
 #    - CPU: utime+stime while a level runs untouched (clock and banner), as a share of one core;
 #    - the clock's pace: ticks per second read off the time bar (bench/clock/clockpace.cpp).
@@ -106,7 +107,7 @@ field_benchmarks() {
 }
 
 # ---- the whole program -----------------------------------------------------------------------------
-# One watched start: prints "map_ms hwm_kb"; a fresh settings folder each time.
+# One watched start: prints "map_ms hwm_kb frame_ms"; a fresh settings folder each time.
 # PAUSE is the opening effect's pause (0: the effect's work without its waits, -1: no effect at all).
 watched_start() {
     local title=$1 prog=$2 pause=${3:-0} cfg out
@@ -114,7 +115,7 @@ watched_start() {
     out=$(XDG_CONFIG_HOME=$cfg PARZELLA_EXPLODE_PAUSE_MS=$pause "$WATCH" --title "$title" --hold 2 -- "$prog" \
         2>>"$BENCH_TMP/programs.log") || return 1
     rm -rf "$cfg"
-    sed -E 's/.*map_ms=([0-9.]+).*hwm_kb=([0-9]+).*/\1 \2/' <<<"$out"
+    sed -E 's/.*map_ms=([0-9.]+) frame_ms=([-0-9.]+).*hwm_kb=([0-9]+).*/\1 \3 \2/' <<<"$out"
 }
 
 # utime+stime of a process in clock ticks
@@ -123,17 +124,17 @@ now_s() { date +%s.%N; }
 
 startup_and_memory() {
     echo "== start-up and peak memory: $RUNS rounds of game and floor (after one warm-up round)"
-    local i g f n gs=() gm=() fs=() fm=() ns=() nm=()
+    local i g f n gs=() gm=() gf=() fs=() fm=() ff=() ns=() nm=() nf=()
     for i in $(seq 0 "$RUNS"); do
         g=$(watched_start "$MAIN_TITLE" "$GAME") || { echo "the game's window did not appear" >&2; return 1; }
         f=$(watched_start "$FLOOR_TITLE" "$FLOOR") || { echo "the floor's window did not appear" >&2; return 1; }
         n=$(watched_start "$MAIN_TITLE" "$GAME" -1) || { echo "the game's window did not appear" >&2; return 1; }
         [ "$i" = 0 ] && continue # warm-up: page cache, font cache, the X server's first clients
-        read -r "gs[i]" "gm[i]" <<<"$g"
-        read -r "fs[i]" "fm[i]" <<<"$f"
-        read -r "ns[i]" "nm[i]" <<<"$n"
-        printf '  round %2d: game %7.2f ms %6d kB   floor %7.2f ms %6d kB   game without effect %7.2f ms %6d kB\n' \
-            "$i" "${gs[i]}" "${gm[i]}" "${fs[i]}" "${fm[i]}" "${ns[i]}" "${nm[i]}"
+        read -r "gs[i]" "gm[i]" "gf[i]" <<<"$g"
+        read -r "fs[i]" "fm[i]" "ff[i]" <<<"$f"
+        read -r "ns[i]" "nm[i]" "nf[i]" <<<"$n"
+        printf '  round %2d: game %7.2f ms (frame %7.2f) %6d kB   floor %7.2f ms (frame %7.2f) %6d kB   game without effect %7.2f ms %6d kB\n' \
+            "$i" "${gs[i]}" "${gf[i]}" "${gm[i]}" "${fs[i]}" "${ff[i]}" "${fm[i]}" "${ns[i]}" "${nm[i]}"
     done
     local gmed fmed r
     gmed=$(printf '%s\n' "${gs[@]}" | median); fmed=$(printf '%s\n' "${fs[@]}" | median)
@@ -145,6 +146,10 @@ startup_and_memory() {
     r=$(ratio "$gmed" "$fmed")
     row "(reference) start-up without the opening effect" "$(fmt "$gmed" 1) ms" \
         "$(printf '%s\n' "${ns[@]}" | minmax) ms" "$(fmt "$fmed" 1) ms" "$r" "—"
+    gmed=$(printf '%s\n' "${gf[@]}" | median); fmed=$(printf '%s\n' "${ff[@]}" | median)
+    r=$(ratio "$gmed" "$fmed")
+    row "(reference) start-up: exec to the first frame covering the main window" "$(fmt "$gmed" 1) ms" \
+        "$(printf '%s\n' "${gf[@]}" | minmax) ms" "$(fmt "$fmed" 1) ms ($(printf '%s\n' "${ff[@]}" | minmax))" "$r" "—"
     gmed=$(printf '%s\n' "${gm[@]}" | median); fmed=$(printf '%s\n' "${fm[@]}" | median)
     r=$(ratio "$gmed" "$fmed")
     row "peak memory 2 s after mapping (VmHWM)" "$(fmt "$gmed" 1 0.0009765625) MiB" \

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "desktop/app/StartMarks.h"
+
 namespace {
 
 class Floor : public QWidget {
@@ -19,6 +21,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (!painted_) parzella::startMark("first paint begins");
+        painted_ = true;
         if (region_.isEmpty()) return;
         QPainter(this).fillRect(region_, odd_ ? Qt::darkBlue : Qt::darkGreen);
     }
@@ -32,13 +36,16 @@ private:
         repaint(region_);
     }
     QRect region_;
+    bool painted_ = false;
     bool odd_ = false;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
+    parzella::startMark("main() entered (the program loaded and linked)");
     QApplication app(argc, argv);
+    parzella::startMark("application made (display connected, platform loaded)");
     QRect region;
     if (argc > 1) {
         const QStringList parts = QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','));
@@ -49,5 +56,6 @@ int main(int argc, char** argv) {
     w.setWindowTitle(QStringLiteral("Parzella floor"));
     w.resize(520, 406);
     w.show();
+    parzella::startMark("show() returned");
     return QApplication::exec();
 }

@@ -1,15 +1,19 @@
 // Starts a program and reports how long it takes until its window, found by title, is mapped and
-// viewable on the X display; optionally waits a while longer and reports the process's memory.
+// viewable on the X display, and until the program has drawn the whole window once (its first frame);
+// optionally waits a while longer and reports the process's memory.
 //
 //   mapwatch [--title T] [--timeout S] [--hold S] -- PROGRAM [ARGS...]
 //
-// Prints one line: map_ms=<ms from just before exec to viewable> pid=<pid> [hwm_kb=<VmHWM> rss_kb=<VmRSS>]
+// Prints one line: map_ms=<ms from just before exec to viewable> frame_ms=<ms until every pixel of the
+// window has been drawn since it was created> pid=<pid> [hwm_kb=<VmHWM> rss_kb=<VmRSS>]
 // With --hold the program is killed (SIGKILL) after the memory is read.
 // The window is watched through X events (CreateNotify on the root, then MapNotify and property changes
-// on each new top-level), not by polling, so the figure is accurate to the event delivery time.
+// on each new top-level, XDamage for what the program draws into it), not by polling, so the figures
+// are accurate to the event delivery time.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -63,6 +67,34 @@ bool viewable(Display* dpy, Window w) {
     return XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable;
 }
 
+// Which pixels of a window have been drawn since it was created, from its damage reports.
+class Coverage {
+public:
+    void resize(int w, int h) {
+        w_ = w;
+        h_ = h;
+        drawn_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), false);
+        count_ = 0;
+    }
+    void add(int x, int y, int w, int h) {
+        for (int r = std::max(y, 0); r < std::min(y + h, h_); ++r)
+            for (int c = std::max(x, 0); c < std::min(x + w, w_); ++c) {
+                auto&& px = drawn_[static_cast<std::size_t>(r) * static_cast<std::size_t>(w_) +
+                                   static_cast<std::size_t>(c)];
+                if (!px) {
+                    px = true;
+                    ++count_;
+                }
+            }
+    }
+    bool full() const { return w_ > 0 && count_ == static_cast<long>(w_) * h_; }
+
+private:
+    int w_ = 0, h_ = 0;
+    std::vector<bool> drawn_;
+    long count_ = 0;
+};
+
 long statusKb(pid_t pid, const char* key) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     std::string line;
@@ -106,6 +138,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(ignoreXErrors);
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(dpy, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "mapwatch: the display has no DAMAGE extension\n");
+        return 2;
+    }
     const Window root = DefaultRootWindow(dpy);
     XSelectInput(dpy, root, SubstructureNotifyMask);
     XSync(dpy, False);
@@ -123,29 +160,58 @@ int main(int argc, char** argv) {
         _exit(127);
     }
 
-    std::vector<Window> tracked;
+    // Each new top-level is watched for its damage from the start: the first frame may come before
+    // the map is seen here.
+    struct Tracked {
+        Window w;
+        Damage damage;
+        Coverage drawn;
+    };
+    std::vector<Tracked> tracked;
     const auto deadline =
         t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutS));
-    double mapMs = -1;
-    while (mapMs < 0) {
+    const auto msSince = [t0] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    };
+    double mapMs = -1, frameMs = -1;
+    Window mapped = None;
+    while (mapMs < 0 || frameMs < 0) {
         while (XPending(dpy)) {
             XEvent ev;
             XNextEvent(dpy, &ev);
             if (ev.type == CreateNotify && ev.xcreatewindow.parent == root) {
                 const Window w = ev.xcreatewindow.window;
                 XSelectInput(dpy, w, StructureNotifyMask | PropertyChangeMask);
-                tracked.push_back(w);
+                Tracked t{w, XDamageCreate(dpy, w, XDamageReportRawRectangles), {}};
+                t.drawn.resize(ev.xcreatewindow.width, ev.xcreatewindow.height);
+                tracked.push_back(std::move(t));
             } else if (ev.type == DestroyNotify) {
-                tracked.erase(std::remove(tracked.begin(), tracked.end(), ev.xdestroywindow.window),
-                              tracked.end());
+                tracked.erase(
+                    std::remove_if(tracked.begin(), tracked.end(),
+                                   [&](const Tracked& t) { return t.w == ev.xdestroywindow.window; }),
+                    tracked.end());
+            } else if (ev.type == ConfigureNotify) {
+                for (Tracked& t : tracked)
+                    if (t.w == ev.xconfigure.window && mapped != t.w)
+                        t.drawn.resize(ev.xconfigure.width, ev.xconfigure.height);
+            } else if (ev.type == damageEvent + XDamageNotify) {
+                const auto& dn = reinterpret_cast<const XDamageNotifyEvent&>(ev);
+                for (Tracked& t : tracked)
+                    if (t.w == dn.drawable) {
+                        t.drawn.add(dn.area.x, dn.area.y, dn.area.width, dn.area.height);
+                        if (t.w == mapped && frameMs < 0 && t.drawn.full()) frameMs = msSince();
+                    }
             }
         }
-        for (Window w : tracked)
-            if ((title.empty() || windowTitle(dpy, w) == title) && viewable(dpy, w)) {
-                mapMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-                break;
-            }
-        if (mapMs >= 0) break;
+        if (mapMs < 0)
+            for (Tracked& t : tracked)
+                if ((title.empty() || windowTitle(dpy, t.w) == title) && viewable(dpy, t.w)) {
+                    mapMs = msSince();
+                    mapped = t.w;
+                    if (t.drawn.full()) frameMs = mapMs;
+                    break;
+                }
+        if (mapMs >= 0 && frameMs >= 0) break;
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
             std::fprintf(stderr, "mapwatch: %s ended before its window was mapped\n", cmd[0]);
@@ -162,7 +228,9 @@ int main(int argc, char** argv) {
         poll(&pfd, 1, 50); // wakes at once on an event; the timeout only notices a dead child
     }
 
-    std::printf("map_ms=%.2f pid=%d", mapMs, static_cast<int>(pid));
+    std::printf("map_ms=%.2f frame_ms=%.2f pid=%d", mapMs, frameMs, static_cast<int>(pid));
+    // The start on the monotonic clock, which the marks of bench/startup/steps.py are read against.
+    std::printf(" t0=%.3f", std::chrono::duration<double, std::milli>(t0.time_since_epoch()).count());
     if (holdS >= 0) {
         std::fflush(stdout);
         std::this_thread::sleep_for(std::chrono::duration<double>(holdS));

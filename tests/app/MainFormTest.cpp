@@ -101,7 +101,12 @@ private slots:
         for (const auto& b : table)
             QCOMPARE(b.w->geometry(), b.r);
         QVERIFY(w->Pausentext->isHidden());
-        QVERIFY(w->tamorinLabel->isHidden());
+        // The banner's click goes through a hidden link in its place, made at the first click.
+        LinkLabel* link = w->homepageLink();
+        QVERIFY(link->isHidden());
+        QCOMPARE(link->geometry(), QRect(375, 326, 61, 18));
+        QCOMPARE(link->target(), QStringLiteral(PARZELLA_HOMEPAGE));
+        QCOMPARE(w->homepageLink(), link);
         // Later controls lie over earlier ones: the pause label and the buttons over the field.
         const QObjectList kids = w->children();
         QVERIFY(kids.indexOf(w->box) < kids.indexOf(w->Pausentext));

@@ -600,6 +600,30 @@ private slots:
         QCOMPARE(ScrollText::textLeft(750, 800, 520), -140);
         QCOMPARE(ScrollText::textLeft(1, 800, 520), 519); // 1319.12 rounds to 1319
     }
+
+    // At step 0 the line stands past the right edge whatever its width, so the banner draws it only
+    // from the next step on (its first frame lays out no text); every later step shows it.
+    void bannerIsBlankOnlyWhileItsLineStandsPastTheRightEdge() {
+        for (const int width : {1, 800, 5000})
+            for (const int inner : {1, 520})
+                QCOMPARE(ScrollText::textLeft(0, width, inner), inner);
+        ScrollText banner;
+        banner.resize(520, 15);
+        banner.setLine(QStringLiteral("Klicke hier um die Zerebrix Homepage zu besuchen."));
+        const auto litPixels = [&banner](int step) {
+            banner.setStep(step);
+            const QImage shown = banner.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int lit = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    lit += qGray(shown.pixel(x, y)) > 64;
+            return lit;
+        };
+        QCOMPARE(litPixels(0), 0);
+        for (const int step : {50, 750, 1400})
+            QVERIFY2(litPixels(step) > 0, qPrintable(QString::number(step)));
+        QCOMPARE(litPixels(ScrollText::Steps), 0); // gone on the left at the end of the pass
+    }
 };
 
 QTEST_MAIN(SettingsTest)

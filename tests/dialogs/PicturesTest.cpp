@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImageReader>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QTest>
@@ -97,6 +98,29 @@ private slots:
         QVERIFY(!pictureSize(none).isValid());
         QVERIFY(readPicture(QStringLiteral(":/buttons/no-such-picture.png")).isNull());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The pictures decoded while the game was built are the files' own pixels in the PNG reader's
+    // format, and reading one takes them as they are, with no decode and no copy.
+    void builtPicturesAreTheFilesOwnPixels() {
+        QVERIFY(!built::all.empty());
+        for (const built::Picture& p : built::all) {
+            const QString path = QString::fromLatin1(p.path);
+            QImageReader reader(path, "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage file = reader.read();
+            QVERIFY2(!file.isNull(), p.path);
+            const QImage taken = readPicture(path);
+            QCOMPARE(taken.format(), file.format());
+            QCOMPARE(taken.size(), file.size());
+            QVERIFY2(taken == file, p.path);
+            QCOMPARE(taken.constBits(), reinterpret_cast<const uchar*>(p.pixels));
+            // Drawing on what was read changes a copy, never the table.
+            QImage drawn = taken;
+            drawn.fill(Qt::red);
+            QVERIFY2(readPicture(path) == file, p.path);
+        }
+        QVERIFY(builtPicture(QStringLiteral(":/buttons/new@2x.png")).isNull());
     }
 
     // Loading an image plug-in costs start-up time and memory; the pictures never need one.

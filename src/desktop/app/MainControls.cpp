@@ -94,6 +94,7 @@ const Placed LateToolbarButtons[] = {
 } // namespace
 
 void MainControls::build(QWidget* window, const QImage& canvas) {
+    window_ = window;
     box = new PaintBox(canvas, window);
     box->setObjectName(QStringLiteral("box"));
     box->setGeometry(0, 31, 520, 360);
@@ -115,10 +116,6 @@ void MainControls::build(QWidget* window, const QImage& canvas) {
 
     for (const Placed& p : FieldButtons)
         this->*p.button = makeButton(window, p.picture, p.bounds, false);
-
-    tamorinLabel = new LinkLabel(QStringLiteral("Zerebrix"), QStringLiteral(PARZELLA_HOMEPAGE), window);
-    tamorinLabel->setGeometry(375, 326, 61, 18);
-    tamorinLabel->hide();
 
     tamorinScroll = new ScrollText(window);
     tamorinScroll->setObjectName(QStringLiteral("tamorinScroll"));
@@ -164,6 +161,15 @@ void MainControls::build(QWidget* window, const QImage& canvas) {
         this->*p.button = makeButton(Panel1, p.picture, p.bounds, true);
 
     showFaces();
+}
+
+LinkLabel* MainControls::homepageLink() {
+    if (!tamorinLabel) {
+        tamorinLabel = new LinkLabel(QStringLiteral("Zerebrix"), QStringLiteral(PARZELLA_HOMEPAGE), window_);
+        tamorinLabel->setGeometry(375, 326, 61, 18);
+        tamorinLabel->hide();
+    }
+    return tamorinLabel;
 }
 
 void MainControls::showFaces() {

@@ -27,6 +27,11 @@ public:
     // The faces of buttons without a picture, in the language chosen now.
     void showFaces();
 
+    // The hidden link the banner's click goes through (tamorinLabel), made at the first click. A
+    // label that takes the focus lays its text out as it is made, and the first text laid out loads
+    // the font database: work the window need not wait for before it is shown.
+    LinkLabel* homepageLink();
+
     // The fifteen buttons in the order their hints are set.
     QList<QToolButton*> hintButtons() const;
     // The six buttons lying on the field.
@@ -64,6 +69,7 @@ public:
     ScrollText* tamorinScroll = nullptr;
 
 private:
+    QWidget* window_ = nullptr;
     bool gameButtonsCovered_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "GameKeys.h"
 #include "PaintBox.h"
 #include "ScrollText.h"
+#include "StartMarks.h"
 #include "WindowPlacement.h"
 #include "core/game/Tongue.h"
 #include "core/records/IniStore.h"
@@ -53,10 +54,13 @@ TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
     // field and banner line, as MainControls lays them out.
     setFixedSize(520, 31 + 360 + 15);
     desktop::askFrameMarginsEarly(this);
+    startMark("window made on the server, frame asked for");
     build(this, painter_.canvas());
+    startMark("controls built");
     showStartHints(*this);
     wireControls();
     painter_.adopt(art.get());
+    startMark("field art taken");
     // A coarse timer may fire up to 5 % early, and every tick restarts it: the clock would run fast.
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(100);
@@ -70,6 +74,7 @@ TMainForm::TMainForm(IniStore& ini, std::uint64_t seed, QWidget* parent)
     });
     FormCreate();
     qApp->installEventFilter(this);
+    startMark("window set up");
 }
 
 TMainForm::~TMainForm() {
@@ -172,9 +177,11 @@ void TMainForm::showAtStoredPlace(int explodePauseMs) {
     // Placed and exploded by its outer frame, which the window manager tells before the first map;
     // a window manager that does not is corrected once it has framed the window.
     const auto told = desktop::frameMarginsBeforeShow(this, 500);
+    startMark("frame told");
     const QMargins frame = told.value_or(QMargins());
     const QRect outline = WindowPlacement::restore(this, ini_, frame);
     if (explodePauseMs >= 0 && desktop::placesWindows()) WindowPlacement::explode(outline, explodePauseMs);
+    startMark("opening effect drawn");
     show();
     if (!told) WindowPlacement::settleFrame(this, ini_, frame, 2000);
 }
@@ -223,7 +230,7 @@ void TMainForm::BackBtnClick() {
 }
 
 void TMainForm::ZerebrixBtnClick() {
-    tamorinLabel->click();
+    homepageLink()->click();
 }
 
 void TMainForm::ExitBtnClick() {

@@ -1,5 +1,7 @@
 #include "PaintBox.h"
 
+#include "StartMarks.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -12,6 +14,7 @@ PaintBox::PaintBox(const QImage& canvas, QWidget* parent) : QWidget(parent), can
 
 void PaintBox::paintEvent(QPaintEvent* e) {
     if (beforeFirstPaint_) {
+        startMark("field's first paint begins");
         const auto prepare = std::move(beforeFirstPaint_);
         beforeFirstPaint_ = nullptr;
         drawingFirstCanvas_ = true;

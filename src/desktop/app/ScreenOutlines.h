@@ -13,8 +13,11 @@ class ScreenOutlines {
 public:
     virtual ~ScreenOutlines() = default;
 
-    // Inverts the dotted outline of r (one pixel wide, inside r) and sends it to the display at once.
+    // Inverts the dotted outline of r (one pixel wide, inside r); it reaches the display with the
+    // next flush or sync.
     virtual void invert(const QRect& r) = 0;
+    // Sends everything drawn so far to the display.
+    virtual void flush() = 0;
     // Waits until the display has drawn everything sent so far.
     virtual void sync() = 0;
 

@@ -74,6 +74,9 @@ void ScrollText::advance() {
 void ScrollText::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
+    // At step 0 the line stands just past the right edge, whatever its width: nothing of it shows,
+    // and it is laid out at the next step. So the window's first frame lays out no banner.
+    if (step_ == 0) return;
     // Centred vertically, or at the top when the line is higher than the banner.
     const int left = textLeft();
     const int h = QFontMetrics(font()).height();

@@ -203,9 +203,13 @@ void WindowPlacement::explode(const QRect& target, int pauseMs, const std::funct
         for (const QRect& r : outlines) {
             if (pauseMs > 0) Delay(pauseMs);
             screen->invert(r);
+            // Each outline stays on the screen through the pause before the next; without pauses
+            // they go out together, in one write instead of eighty.
+            if (pauseMs > 0) screen->flush();
         }
     }
-    screen->sync();
+    // No wait for the display: the window's own requests go on the same connection, after these.
+    screen->flush();
 }
 
 } // namespace parzella

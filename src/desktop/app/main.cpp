@@ -2,6 +2,8 @@
 #include "CommandLine.h"
 #include "MainForm.h"
 #include "SettingsStore.h"
+#include "StartAhead.h"
+#include "StartMarks.h"
 #include "desktop/dialogs/Pictures.h"
 
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 using namespace parzella;
 
 int main(int argc, char** argv) {
+    startMark("main() entered (the program loaded and linked)");
     // Before Qt starts: --help and --version need no display, and a wrong argument is named
     // instead of being ignored. Qt's own options go on to Qt.
     if (const auto rc = commandLineExit(argc, argv, stdout, stderr)) return *rc;
@@ -16,7 +19,11 @@ int main(int argc, char** argv) {
     // the class follows the name the program was started by.
     QCoreApplication::setApplicationName(QStringLiteral("parzella"));
     Application app(argc, argv);
+    startMark("application made (display connected, platform loaded)");
     Application::quitOnTerminate();
+    // The session bus and the fonts, made ready on a second thread while the window is built and
+    // shown; waited for before the application ends.
+    const std::future<void> ahead = startWorkAhead();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.parzella.Parzella"));
     // The sizes window managers show; every size given here is sent to the X server with each
     // window, so the large ones stay with the desktop entry's icons.
@@ -24,6 +31,7 @@ int main(int argc, char** argv) {
     for (const int size : {16, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(readPicture(QStringLiteral(":/icons/parzella-%1.png").arg(size))));
     QApplication::setWindowIcon(icon);
+    startMark("icons read");
 
     SettingsStore ini;
     int rc = 0;
@@ -38,6 +46,7 @@ int main(int argc, char** argv) {
         bool ok = false;
         int pause = qEnvironmentVariableIntValue("PARZELLA_EXPLODE_PAUSE_MS", &ok);
         MainForm.showAtStoredPlace(ok ? pause : 6);
+        startMark("show() returned");
         rc = Application::exec();
         try {
             MainForm.FormDestroy();

@@ -1,4 +1,6 @@
 #pragma once
+#include "BuiltPictures.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -9,9 +11,12 @@
 
 namespace parzella {
 
-// One of the game's PNG files. The format is given and not guessed, so no image plug-in is loaded to
-// be asked whether it would rather read the file: that costs time and memory at start.
+// One of the game's PNG files. Those the start and the greeting show were decoded while the game was
+// built and are taken as they are (BuiltPictures.h). Any other is read with the format given and not
+// guessed, so no image plug-in is loaded to be asked whether it would rather read the file: that costs
+// time and memory at start.
 inline QImage readPicture(const QString& path) {
+    if (QImage built = builtPicture(path); !built.isNull()) return built;
     if (!QFile::exists(path)) return {};
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);

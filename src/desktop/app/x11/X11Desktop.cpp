@@ -40,9 +40,9 @@ public:
                              static_cast<unsigned short>(s.width()),
                              static_cast<unsigned short>(s.height())});
         XFillRectangles(dpy_, root_, gc_, rects.data(), static_cast<int>(rects.size()));
-        XFlush(dpy_);
     }
 
+    void flush() override { XFlush(dpy_); }
     void sync() override { XSync(dpy_, False); }
 
 private:

@@ -122,6 +122,10 @@ void WebGame::forget() {
 
 void WebGame::pushToScreen(const draw::Rect& r) {
     outline_.drawnOver(r);
+    if (batching_) {
+        batch_ = batch_.w > 0 ? batch_.united(r) : r;
+        return;
+    }
     page_flush(r.x, r.y, r.w, r.h);
 }
 
@@ -283,11 +287,18 @@ void WebGame::syncOutline() {
     if (aimC_ != 0 || aimR_ != 0)
         target = {aimC_, aimR_, true};
     const auto at = control::outlineCell(game_.m.FState, target, false, landing_, {pointerC_, pointerR_});
-    if (!at) {
+    // The outline's cells go to the screen as one rectangle: a finger's slide then costs the page
+    // one put instead of one for every cell left and covered.
+    batching_ = true;
+    if (at)
+        outline_.show(game_.m.FPiece, at->c, at->r, game_.fits(at->c, at->r));
+    else
         outline_.hide();
-        return;
-    }
-    outline_.show(game_.m.FPiece, at->c, at->r, game_.fits(at->c, at->r));
+    batching_ = false;
+    const draw::Rect r = batch_;
+    batch_ = {};
+    if (r.w > 0)
+        page_flush(r.x, r.y, r.w, r.h);
 }
 
 void WebGame::quit() {

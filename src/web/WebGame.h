@@ -128,6 +128,9 @@ private:
     int pointerR_ = 0;
     int aimC_ = 0;
     int aimR_ = 0;
+    // While the outline is drawn, what it changed, put on the screen at once afterwards.
+    bool batching_ = false;
+    draw::Rect batch_;
     bool quitting_ = false;
     // The kept game's text, NUL-ended; empty when there is none. Far larger than a text ever is.
     std::array<char, 1024> kept_{};

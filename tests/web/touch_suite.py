@@ -185,6 +185,21 @@ class TouchSuite(BrowserCase):
         self.wait_for(lambda: "upright" in self.measure()["hand"], "the upright layout")
         self.check_layout(390, 844)
 
+    def test_a_mouse_again_brings_the_desktops_window_back(self):
+        # The pointer stops being a finger (a tablet's mouse, a screen undocked): every part of the
+        # page stands again where the desktop's window has it.
+        where = "return [...document.querySelectorAll('#window, #box, #window button, #ScoreLabel, #banner')]" \
+                ".map(el => { const r = el.getBoundingClientRect(); return [el.id, r.left, r.top, r.width, r.height]; })"
+        self.start()
+        desk = self.js(where)
+        self.phone(390, 844)
+        self.start()
+        self.assertNotEqual(self.js(where), desk)
+        self.unphone()
+        self.wait_for(lambda: "hand" not in self.js("return document.documentElement.className"), "the desktop's layout")
+        self.assertEqual(self.js(where), desk)
+        self.assertEqual(self.js("return getComputedStyle(document.getElementById('box')).clipPath"), "none")
+
     # ---- aiming ----
     def test_a_slide_moves_the_outline_cell_by_cell_and_the_lift_lands_there(self):
         self.phone(390, 844)

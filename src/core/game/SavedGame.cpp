@@ -1,7 +1,6 @@
 #include "SavedGame.h"
 
 #include <array>
-#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -108,10 +107,11 @@ std::string savedGameText(const SavedGame& g) {
         out += '\n';
     }
     out += "random " + std::to_string(g.random.seed) + " " + std::to_string(g.random.drawn) + "\n";
-    char check[16];
-    std::snprintf(check, sizeof check, "%08x", savedGameCheck(out));
+    // Eight hex digits, by hand: printf's machinery would be most of the browser module's growth.
+    const std::uint32_t check = savedGameCheck(out);
     out += "check ";
-    out += check;
+    for (int shift = 28; shift >= 0; shift -= 4)
+        out += "0123456789abcdef"[(check >> shift) & 0xf];
     out += '\n';
     return out;
 }

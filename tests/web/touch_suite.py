@@ -436,18 +436,21 @@ class TouchSuite(BrowserCase):
             self.phone(w, h)
             self.load()
             for name, open_it in dialogs:
+                ok = {"highscores": "#hsOK"}.get(name, f"#{name} .ok")
                 with self.subTest(f"{name} at {w}x{h}"):
                     open_it()
                     self.wait_dialog(name)
                     self.shot(f"dialog-{name}-{w}x{h}")
-                    self.check_dialog_words(w, h, fits)
-                    ok = {"highscores": "#hsOK"}.get(name, f"#{name} .ok")
-                    self.js("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'})", ok)
-                    bx, by, bw, bh = self.rect(ok)
-                    self.assertTrue(by >= 0 and by + bh <= h, f"the OK button cannot be reached: {(bx, by, bw, bh)}")
-                    self.dialog_button(ok)
-                    self.wait_for(lambda: self.dialog() is None, "the dialog closed")
-                    self.idle()
+                    try:
+                        self.check_dialog_words(w, h, fits)
+                        self.js("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'})", ok)
+                        bx, by, bw, bh = self.rect(ok)
+                        self.assertTrue(by >= 0 and by + bh <= h, f"the OK button cannot be reached: {(bx, by, bw, bh)}")
+                    finally:
+                        # Closed also after a fault, so that the next dialog can open.
+                        self.js("document.querySelector(arguments[0]).click()", ok)
+                        self.wait_for(lambda: self.dialog() is None, "the dialog closed")
+                        self.idle()
 
     def test_name_entry_keeps_its_sizes_with_the_keyboard_up(self):
         # Sideways and upright, the keyboard taking about half of the screen's height.

@@ -45,6 +45,34 @@ return { w: innerWidth, h: innerHeight, sw: document.documentElement.scrollWidth
 """
 
 
+# Every word of the open dialog at the size it is drawn (its font size times the dialog's scale), the
+# boxes of its lines, and whether a block of words is cut off at its own edge.
+DIALOG_WORDS = """
+const d = document.querySelector('dialog[open]');
+const scale = d.getBoundingClientRect().width / d.offsetWidth;
+const words = [];
+for (const el of d.querySelectorAll('*')) {
+  const nodes = [...el.childNodes].filter(n => n.nodeType === 3 && n.textContent.trim());
+  const typed = el.matches('input[type=text]');
+  if (!nodes.length && !typed) continue;
+  const range = document.createRange();
+  const lines = typed ? [el.getBoundingClientRect()] : nodes.flatMap(n => { range.selectNodeContents(n); return [...range.getClientRects()]; });
+  // A memo's lines count where it shows them: those scrolled away lie outside it.
+  const own = el.getBoundingClientRect();
+  const shown = el.classList.contains('memo') ? lines.map(r => DOMRectReadOnly.fromRect({ x: r.left, y: Math.max(r.top, own.top),
+    width: r.width, height: Math.min(r.bottom, own.bottom) - Math.max(r.top, own.top) })) : lines;
+  const seen = shown.filter(r => r.width > 0 && r.height > 0).map(r => [r.left, r.top, r.width, r.height]);
+  if (!seen.length) continue; // a table's headers, kept for screen readers only
+  const memo = el.classList.contains('memo');
+  words.push({ id: el.id || el.className || el.tagName, text: typed ? el.value : el.textContent.trim().slice(0, 30),
+    px: parseFloat(getComputedStyle(el).fontSize) * scale, typed, memo, lines: seen,
+    cut: !memo && el.scrollWidth > el.clientWidth + 0.5 });
+}
+const r = d.getBoundingClientRect();
+return { words, box: [r.left, r.top, r.width, r.height], scrolls: d.scrollHeight > d.clientHeight + 0.5 };
+"""
+
+
 def gap(a, b):
     """How far apart two boxes are: 0 or less when they overlap."""
     dx = max(b[0] - (a[0] + a[2]), a[0] - (b[0] + b[2]))
@@ -377,32 +405,64 @@ class TouchSuite(BrowserCase):
         self.idle()
 
     # ---- the dialogs ----
-    def test_the_greeting_and_the_rules_fit_and_their_memos_read(self):
-        # The two dialogs of long texts, upright on the narrowest phone: on the screen whole, their
-        # memos' words at 12 pixels or more (the memos scroll).
-        self.phone(360, 800)
-        self.load()
-        for name, open_it in (("freeware", lambda: None), ("rules", lambda: self.tap_element("RulesBtn"))):
-            with self.subTest(name):
-                open_it()
-                self.wait_dialog(name)
-                self.shot(f"dialog-{name}-360x800")
-                x, y, w, h = self.rect(f"#{name}")
-                self.assertTrue(x >= 0 and y >= 0 and x + w <= 360 and y + h <= 800, f"{name} at {(x, y, w, h)}")
-                for memo in self.d.find_elements(By.CSS_SELECTOR, f"#{name} .memo"):
-                    if not memo.is_displayed():
-                        continue
-                    px = self.js("const m = arguments[0]; return parseFloat(getComputedStyle(m).fontSize)"
-                                 " * m.getBoundingClientRect().width / m.offsetWidth", memo)
-                    self.assertGreaterEqual(px, 12, f"the memo of {name}")
-                self.dialog_button(f"#{name} .ok")
-                self.wait_for(lambda: self.dialog() is None, "the dialog closed")
-                self.idle()
+    def check_dialog_words(self, w, h, fits=True):
+        """The open dialog on the screen whole (or, where the screen is too low, scrolling within
+        itself), each of its words at 12 pixels or more (the name box's at 16), none cut off at its
+        edge or lying over another's."""
+        m = self.js(DIALOG_WORDS)
+        x, y, bw, bh = m["box"]
+        self.assertTrue(x >= 0 and y >= 0 and x + bw <= w + 0.01 and y + bh <= h + 0.01, f"the dialog at {m['box']}")
+        if fits:
+            self.assertFalse(m["scrolls"], "the dialog scrolls where the screen has room for it")
+        for word in m["words"]:
+            what = f"{word['id']} ({word['text']!r})"
+            self.assertGreaterEqual(word["px"], 16 if word["typed"] else 12, f"the text of {what}")
+            self.assertFalse(word["cut"], f"the words of {what} are cut off")
+            for lx, _, lw, _ in word["lines"]:
+                self.assertTrue(lx >= x - 0.5 and lx + lw <= x + bw + 0.5, f"the words of {what} stand out of the dialog")
+        for i, a in enumerate(m["words"]):
+            for b in m["words"][i + 1:]:
+                for la in a["lines"]:
+                    for lb in b["lines"]:
+                        self.assertGreater(gap(la, lb), -1, f"{a['id']} ({a['text']!r}) lies over {b['id']} ({b['text']!r})")
+        return m
+
+    def test_the_dialogs_fit_and_every_word_reads(self):
+        # The greeting, the rules and the best scores, upright on two phones and sideways: all there,
+        # their words large enough to read, the memos' too (they scroll).
+        dialogs = (("freeware", lambda: None), ("rules", lambda: self.tap_element("RulesBtn")),
+                   ("highscores", lambda: self.tap_element("HighScoreBtn")))
+        for w, h, fits in ((390, 844, True), (360, 800, True), (844, 390, False)):
+            self.phone(w, h)
+            self.load()
+            for name, open_it in dialogs:
+                ok = {"highscores": "#hsOK"}.get(name, f"#{name} .ok")
+                with self.subTest(f"{name} at {w}x{h}"):
+                    open_it()
+                    self.wait_dialog(name)
+                    self.shot(f"dialog-{name}-{w}x{h}")
+                    try:
+                        self.check_dialog_words(w, h, fits)
+                        self.js("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'})", ok)
+                        bx, by, bw, bh = self.rect(ok)
+                        self.assertTrue(by >= 0 and by + bh <= h, f"the OK button cannot be reached: {(bx, by, bw, bh)}")
+                    finally:
+                        # Closed also after a fault, so that the next dialog can open.
+                        self.js("document.querySelector(arguments[0]).click()", ok)
+                        self.wait_for(lambda: self.dialog() is None, "the dialog closed")
+                        self.idle()
 
     def test_name_entry_keeps_its_sizes_with_the_keyboard_up(self):
-        self.phone(844, 390)
+        # Sideways and upright, the keyboard taking about half of the screen's height.
+        for (w, h), low in (((844, 390), 175), ((390, 844), 460), ((360, 800), 420)):
+            with self.subTest(f"{w}x{h}, then {w}x{low}"):
+                self.name_entry_with_the_keyboard(w, h, low)
+
+    def name_entry_with_the_keyboard(self, w, h, low):
+        self.phone(w, h)
         self.start()
         self.reach_name_entry()
+        self.check_dialog_words(w, h, fits=h > 400)
         sizes = lambda: self.js("""
             const e = document.getElementById('Edit1'), ok = document.getElementById('hsOK');
             const s = e.getBoundingClientRect().width / e.offsetWidth;
@@ -413,20 +473,23 @@ class TouchSuite(BrowserCase):
         before = sizes()
         self.assertGreaterEqual(before["text"], 16, "the name box's text would make the browser zoom")
         self.assertGreaterEqual(before["okText"], 12)
-        self.phone(844, 175)
-        self.wait_for(lambda: self.js("return innerHeight") == 175, "the keyboard's viewport")
+        self.phone(w, low)
+        self.wait_for(lambda: self.js("return innerHeight") == low, "the keyboard's viewport")
         time.sleep(0.3)
-        self.shot("name-entry-844x175")
+        self.shot(f"name-entry-{w}x{low}")
+        self.check_dialog_words(w, low, fits=False)
         after = sizes()
+        # The same within the browser's layout units (1/64 pixel), wherever the dialog now stands.
         for key in ("text", "edit", "ok", "okText"):
-            self.assertEqual(after[key], before[key], f"the {key} changed size with the keyboard up")
+            for a, b in zip(*(v[key] if isinstance(v[key], list) else [v[key]] for v in (after, before))):
+                self.assertAlmostEqual(a, b, delta=1 / 32, msg=f"the {key} changed size with the keyboard up")
         self.assertGreaterEqual(after["editAt"][0], 0, "the name box is out of sight")
-        self.assertLessEqual(after["editAt"][1], 175, "the name box is out of sight")
+        self.assertLessEqual(after["editAt"][1], low, "the name box is out of sight")
         # The rest of the dialog is there to scroll to: its OK button.
         self.js("document.getElementById('hsOK').scrollIntoView({block: 'nearest'})")
         ok = self.rect("#hsOK")
-        self.assertTrue(ok[1] >= 0 and ok[1] + ok[3] <= 175, f"the OK button cannot be reached: {ok}")
-        self.phone(844, 390)
+        self.assertTrue(ok[1] >= 0 and ok[1] + ok[3] <= low, f"the OK button cannot be reached: {ok}")
+        self.phone(w, h)
         self.dialog_button("#hsOK")
         self.idle()
 

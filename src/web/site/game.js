@@ -331,16 +331,32 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
   // keeps the size it has at the viewport's full height for this width, scrolls within what is left,
   // and keeps the box being typed in in view. The name box's text is 16 pixels on the screen, so
   // that no browser zooms into it.
+  // The dialogs' words are 11 pixels at the desktop's size: where the scale that fits the whole
+  // dialog would set them below 12, they are set at 12.5 and the dialog scrolls within the screen's
+  // height; a screen too narrow for that gets the dialog laid out anew as a narrow column
+  // (style.css), as wide as the screen.
   const fullHeight = {};
+  const wordsAt = 12.5 / 11;
   function placeDialogForHand(el) {
     const viewW = document.documentElement.clientWidth;
     const viewH = window.innerHeight;
     fullHeight[viewW] = Math.max(fullHeight[viewW] || 0, viewH);
     el.style.maxHeight = '';
     el.style.overflowY = '';
-    const w = el.offsetWidth;
-    const h = el.offsetHeight;
-    const k = Math.min(viewW / w, fullHeight[viewW] / h, 2);
+    el.classList.remove('narrow');
+    let w = el.offsetWidth;
+    let h = el.offsetHeight;
+    let k = Math.min(viewW / w, fullHeight[viewW] / h, 2);
+    if (11 * k < 12) {
+      if (w * wordsAt > viewW) {
+        el.classList.add('narrow');
+        w = el.offsetWidth;
+        h = el.offsetHeight;
+        k = Math.min(viewW / w, 2);
+      } else {
+        k = wordsAt;
+      }
+    }
     const left = Math.max(0, Math.trunc((viewW - w * k) / 2));
     const top = Math.max(0, Math.trunc((viewH - h * k) / 2));
     if (h * k > viewH) {

@@ -25,8 +25,8 @@ struct Picture {
     int width = 0, height = 0;
 };
 
-std::vector<Picture> referencePictures() {
-    std::ifstream list(PARZELLA_TEST_REFERENCE "/pictures.txt");
+std::vector<Picture> referencePictures(const std::string& name) {
+    std::ifstream list(PARZELLA_TEST_REFERENCE "/" + name);
     std::vector<Picture> out;
     for (Picture p; list >> p.path >> p.width >> p.height;)
         out.push_back(p);
@@ -50,29 +50,77 @@ std::string firstDifference(const draw::Image& image, const std::vector<std::uin
     return {};
 }
 
+// The picture's colours and its bytes in memory as the order says: a DIB section takes B, G, R, A; a
+// canvas R, G, B, A.
+void expectDecoded(const draw::Image& image, const Picture& p, const std::vector<std::uint8_t>& rgba,
+                   draw::PixelOrder order) {
+    ASSERT_EQ(image.width(), p.width);
+    ASSERT_EQ(image.height(), p.height);
+    EXPECT_EQ(firstDifference(image, rgba), "");
+    draw::Image copy = image;
+    const draw::Raster r = copy.raster();
+    EXPECT_EQ(r.order, order);
+    std::vector<std::uint8_t> want = rgba;
+    if (order == draw::PixelOrder::Word)
+        for (std::size_t i = 0; i < want.size(); i += 4)
+            std::swap(want[i], want[i + 2]);
+    EXPECT_TRUE(std::equal(want.begin(), want.end(), r.bits)) << "bytes in memory";
+}
+
+constexpr draw::PixelOrder kOrders[] = {draw::PixelOrder::Word, draw::PixelOrder::RGBA};
+
+std::uint32_t chunkLength(const std::vector<std::uint8_t>& png, std::size_t at) {
+    return (std::uint32_t{png[at]} << 24) | (std::uint32_t{png[at + 1]} << 16) |
+           (std::uint32_t{png[at + 2]} << 8) | png[at + 3];
+}
+
+// Where the first chunk of that kind starts, 0 when there is none.
+std::size_t findChunk(const std::vector<std::uint8_t>& png, const char* kind) {
+    for (std::size_t at = 8; at + 12 <= png.size(); at += 12 + chunkLength(png, at))
+        if (std::equal(kind, kind + 4, png.begin() + static_cast<std::ptrdiff_t>(at) + 4)) return at;
+    return 0;
+}
+
+void fixCrc(std::vector<std::uint8_t>& png, std::size_t at) {
+    const std::uint32_t n = chunkLength(png, at) + 4;
+    std::uint32_t c = 0xffffffffu;
+    for (std::size_t i = at + 4; i < at + 4 + n; ++i) {
+        c ^= png[i];
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+    }
+    c ^= 0xffffffffu;
+    for (int k = 0; k < 4; ++k)
+        png[at + 4 + n + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(c >> (24 - 8 * k));
+}
+
 } // namespace
 
 TEST(Resources, EveryPictureDecodesAsOnTheBuildMachineInBothPixelOrders) {
-    const std::vector<Picture> pictures = referencePictures();
+    const std::vector<Picture> pictures = referencePictures("pictures.txt");
     ASSERT_GE(pictures.size(), 4u) << "no reference list in " PARZELLA_TEST_REFERENCE;
     for (const Picture& p : pictures) {
         const std::vector<std::uint8_t> rgba = readFile(PARZELLA_TEST_REFERENCE "/" + p.path + ".rgba");
         ASSERT_EQ(rgba.size(), 4u * p.width * p.height) << p.path;
-        for (const draw::PixelOrder order : {draw::PixelOrder::Word, draw::PixelOrder::RGBA}) {
+        for (const draw::PixelOrder order : kOrders) {
             SCOPED_TRACE(p.path + (order == draw::PixelOrder::Word ? " (word order)" : " (RGBA order)"));
-            const draw::Image image = win::loadPicture(p.path, order);
-            ASSERT_EQ(image.width(), p.width);
-            ASSERT_EQ(image.height(), p.height);
-            EXPECT_EQ(firstDifference(image, rgba), "");
-            // The bytes in memory as the order says: a DIB section takes B, G, R, A; a canvas R, G, B, A.
-            draw::Image copy = image;
-            const draw::Raster r = copy.raster();
-            EXPECT_EQ(r.order, order);
-            std::vector<std::uint8_t> want = rgba;
-            if (order == draw::PixelOrder::Word)
-                for (std::size_t i = 0; i < want.size(); i += 4)
-                    std::swap(want[i], want[i + 2]);
-            EXPECT_TRUE(std::equal(want.begin(), want.end(), r.bits)) << "bytes in memory";
+            expectDecoded(win::loadPicture(p.path, order), p, rgba, order);
+        }
+    }
+}
+
+// The kinds of picture the art does not use today: grey, grey with alpha, a palette, transparency
+// chunks, stored deflate blocks; each row with another of the five filters.
+TEST(Resources, OtherKindsOfPictureDecodeAsOnTheBuildMachine) {
+    const std::vector<Picture> fixtures = referencePictures("fixtures.txt");
+    ASSERT_EQ(fixtures.size(), 6u);
+    for (const Picture& p : fixtures) {
+        const std::string base = PARZELLA_TEST_REFERENCE "/fixtures/" + p.path + ".png";
+        const std::vector<std::uint8_t> png = readFile(base), rgba = readFile(base + ".rgba");
+        ASSERT_EQ(rgba.size(), 4u * p.width * p.height) << p.path;
+        for (const draw::PixelOrder order : kOrders) {
+            SCOPED_TRACE(p.path);
+            expectDecoded(win::decodePicture(png, order), p, rgba, order);
         }
     }
 }
@@ -112,7 +160,21 @@ TEST(Resources, DamagedPicturesDecodeToNull) {
     // The image header's width set to 0x7fff7fff: no picture of that size may be made.
     std::vector<std::uint8_t> huge(png.begin(), png.end());
     huge[16] = 0x7f, huge[17] = 0xff, huge[18] = 0x7f, huge[19] = 0xff;
-    for (const auto* bytes : {&truncated, &noSignature, &huge}) {
+    // A byte of the image data changed and its chunk's CRC made to fit: the data's own checksum (or
+    // the code it breaks) tells.
+    std::vector<std::uint8_t> changed(png.begin(), png.end());
+    const std::size_t idat = findChunk(changed, "IDAT");
+    ASSERT_NE(idat, 0u);
+    changed[idat + 8 + 40] ^= 0x10;
+    fixCrc(changed, idat);
+    // The same in a stored block, where nothing but that checksum can tell.
+    std::vector<std::uint8_t> stored = readFile(PARZELLA_TEST_REFERENCE "/fixtures/rgba-stored.png");
+    const std::size_t storedData = findChunk(stored, "IDAT");
+    ASSERT_NE(storedData, 0u);
+    ASSERT_FALSE(win::decodePicture(stored).width() == 0) << "the stored fixture itself must decode";
+    stored[storedData + 8 + 20] ^= 0x10;
+    fixCrc(stored, storedData);
+    for (const auto* bytes : {&truncated, &noSignature, &huge, &changed, &stored}) {
         EXPECT_EQ(win::decodePicture(*bytes).width(), 0);
     }
 }

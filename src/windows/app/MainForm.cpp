@@ -32,6 +32,8 @@ namespace {
 constexpr UINT_PTR ClockTimer = 1;
 // Posted at the first activation: the greeting opens once the activation itself is done.
 constexpr UINT WM_FIRSTACTIVATION = WM_APP + 1;
+// Posted as the window first shows: what the first frame does not need is readied after it.
+constexpr UINT WM_AFTERFIRSTSHOW = WM_APP + 2;
 
 constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = 0;
@@ -221,17 +223,43 @@ void TMainForm::makeControls() {
     // Later controls lie over earlier ones: the field at the bottom.
     SetWindowPos(box.hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance_, nullptr);
-    for (int i = 0; i < HintButtonCount; ++i)
-        if (const auto hint = startHintOf(i)) setHint(*hintButton(i), *hint);
-
     for (int i = 0; i < HintButtonCount; ++i)
         annotations_.setRole(hintButton(i)->hwnd(), ROLE_SYSTEM_PUSHBUTTON);
     annotations_.setRole(Panel1.hwnd(), ROLE_SYSTEM_TOOLBAR);
     annotations_.setRole(tamorinScroll.hwnd(), ROLE_SYSTEM_LINK);
     annotations_.setRole(Pausentext.hwnd(), ROLE_SYSTEM_STATICTEXT);
+}
+
+void TMainForm::makeToolTips() {
+    if (tooltip_) return;
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance_, nullptr);
+    // The start's hints until a language is chosen, then the chosen language's.
+    for (int i = 0; i < HintButtonCount; ++i)
+        if (languageChosen_)
+            setHint(*hintButton(i), text::get(hintOf(i)));
+        else if (const auto hint = startHintOf(i))
+            setHint(*hintButton(i), *hint);
+}
+
+void TMainForm::afterFirstShow() {
+    // The first question for a sound device loads the whole audio stack: on the sound thread, once
+    // the player sees the window.
+    sound_.prepare();
+    makeToolTips();
+}
+
+void TMainForm::handFocusBackAfterGreeting() {
+    // Wine 8 does not ask the X window manager to activate a window it manages, and the window
+    // manager gives the focus back, as the greeting goes, to the window that had it before: another
+    // program's when the game was started from it (the window was never focused before the greeting
+    // took over). A window shown anew is focused like a new one. On Windows the activation simply
+    // goes back to the window, so there this is not done.
+    static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    if (!wine || !IsWindowVisible(hwnd_) || IsIconic(hwnd_)) return;
+    ShowWindow(hwnd_, SW_HIDE);
+    ShowWindow(hwnd_, SW_SHOW);
 }
 
 void TMainForm::setHint(SpeedButton& b, const std::string& hint) {
@@ -330,6 +358,8 @@ void TMainForm::showAtStoredPlace(int explodePauseMs) {
     // The first canvas is drawn before the window shows; its first paint only copies it.
     field_.boxPaint();
     shown_ = true; // from here on the activation that showing brings greets the player
+    // Handled before the greeting, which the showing's activation posts.
+    PostMessageW(hwnd_, WM_AFTERFIRSTSHOW, 0, 0);
     ShowWindow(hwnd_, SW_SHOW);
     UpdateWindow(hwnd_);
 }
@@ -412,6 +442,7 @@ void TMainForm::ExitBtnClick() {
 }
 
 void TMainForm::ApplyLanguage() {
+    languageChosen_ = true;
     for (int i = 0; i < HintButtonCount; ++i)
         setHint(*hintButton(i), text::get(hintOf(i)));
     tamorinScroll.setLine(say(text::Id::Banner));
@@ -711,8 +742,16 @@ LRESULT TMainForm::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             KillTimer(hwnd_, ClockTimer);
         }
         break;
+    case WM_AFTERFIRSTSHOW:
+        afterFirstShow();
+        return 0;
+    case WM_DEVICECHANGE:
+        // A sound device may have come or gone: the next cue asks again.
+        sound_.devicesChanged();
+        break;
     case WM_FIRSTACTIVATION:
         game_.FormActivate();
+        handFocusBackAfterGreeting();
         syncOutline();
         return 0;
     case WM_CLOSE:

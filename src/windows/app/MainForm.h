@@ -117,6 +117,10 @@ private:
     // Names, pause text and faces in the language chosen now.
     void showTexts();
     void setHint(SpeedButton& b, const std::string& hint);
+    // The tool tips, made after the first show: the first frame has no use for them.
+    void makeToolTips();
+    void afterFirstShow();
+    void handFocusBackAfterGreeting();
     void beforeDialog();
     // What a screen reader hears of the field and the sound switch, told when it changes.
     void describeField();
@@ -146,7 +150,8 @@ private:
     SpeedButton soundbtn, BackBtn, leftBtn, rightBtn, vertbtn, horizBtn, BlastBtn, GiveUpBtn, TongueBtn;
     ScrollText tamorinScroll;
     HWND tooltip_ = nullptr;
-    bool linkEnabled_ = true; // the banner's link switches itself off when it cannot open
+    bool languageChosen_ = false; // the hints are the chosen language's from then on
+    bool linkEnabled_ = true;     // the banner's link switches itself off when it cannot open
 
     unsigned dpi_ = 96;
     int scale_ = 1;

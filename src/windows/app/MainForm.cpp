@@ -248,6 +248,7 @@ void TMainForm::afterFirstShow() {
     // the player sees the window.
     sound_.prepare();
     makeToolTips();
+    annotations_.connect();
 }
 
 void TMainForm::handFocusBackAfterGreeting() {

@@ -63,6 +63,10 @@ public:
     const draw::Raster& canvas() const { return field_.canvas(); }
     int scale() const { return scale_; }
 
+    // What the first frame does not need, readied once the window has first shown (posted then): the
+    // sound device, the tool tips, the annotations for screen readers.
+    void afterFirstShow();
+
     // The small commands.
     void InfoBtnClick();
     void HighScoreBtnClick();
@@ -119,7 +123,6 @@ private:
     void setHint(SpeedButton& b, const std::string& hint);
     // The tool tips, made after the first show: the first frame has no use for them.
     void makeToolTips();
-    void afterFirstShow();
     void handFocusBackAfterGreeting();
     void beforeDialog();
     // What a screen reader hears of the field and the sound switch, told when it changes.

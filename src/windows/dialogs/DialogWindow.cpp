@@ -88,10 +88,14 @@ const wchar_t* faceFor(unsigned dpi) {
     return dpi == 96 || msSansSerifScales() ? L"MS Sans Serif" : L"Microsoft Sans Serif";
 }
 
-HFONT makeFont(int pixels, bool bold, bool underline, unsigned dpi) {
+HFONT makeFont(int pixels, bool bold, bool underline, const wchar_t* face) {
     return CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, underline, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                       faceFor(dpi));
+                       face);
+}
+
+HFONT makeFont(int pixels, bool bold, bool underline, unsigned dpi) {
+    return makeFont(pixels, bold, underline, faceFor(dpi));
 }
 
 // A picture as a premultiplied 32-bit bitmap, for GdiAlphaBlend.
@@ -336,7 +340,9 @@ void DialogWindow::makeFonts() {
     const int px = fontPixels(false, dpi_);
     regular_ = makeFont(px, false, false, dpi_);
     bold_ = makeFont(px, true, false, dpi_);
-    bigBold_ = makeFont(fontPixels(true, dpi_), true, false, dpi_);
+    // The titles' size is none of the bitmap font's steps, which has no bold there either and no
+    // dash: the outline face at every DPI.
+    bigBold_ = makeFont(fontPixels(true, dpi_), true, false, L"Microsoft Sans Serif");
     link_ = makeFont(px, false, true, dpi_);
 }
 
@@ -414,7 +420,19 @@ void DialogWindow::layOut() {
             r.w = s.cx;
             if (p.looks & look::SizedToText) r.h = s.cy;
         }
+        // A label over a line along its bottom ends above the line, which it would paint over.
+        if (p.part == Part::Label)
+            for (const Control& line : controls_)
+                if (line.piece.part == Part::BottomLine) {
+                    const draw::Rect l = scaled(line.piece.bounds, dpi_);
+                    const int lineTop = l.y + l.h - 2;
+                    if (l.x < r.x + r.w && r.x < l.x + l.w && r.y < lineTop && lineTop < r.y + r.h)
+                        r.h = lineTop - r.y;
+                }
         MoveWindow(c.hwnd, r.x, r.y, r.w, r.h, TRUE);
+        // The memo's scroll bar is worked out for the size it has when its text is set: set again
+        // at its real size, so the thumb shows before the first scroll.
+        if (p.part == Part::Memo) SetWindowTextW(c.hwnd, windowText(c.hwnd).c_str());
     }
     const int clientW = scaled(layout_.clientWidth, dpi_);
     const int clientH = scaled(layout_.clientHeight, dpi_);

@@ -92,7 +92,16 @@ TEST_F(DialogWindowTest, TheClientAreaAndEveryControlGrowWithTheDpi) {
             for (const Piece& p : layout.pieces) {
                 HWND h = w.control(p.id);
                 if (!h || p.part == Part::NameBox) continue;
-                const draw::Rect want = scaled(p.bounds, dpi);
+                draw::Rect want = scaled(p.bounds, dpi);
+                // A label lying on a line along its bottom ends above the line, which shows.
+                for (const Piece& line : layout.pieces)
+                    if (p.part == Part::Label && line.part == Part::BottomLine) {
+                        const draw::Rect l = scaled(line.bounds, dpi);
+                        const int top = l.y + l.h - 2;
+                        if (l.x < want.x + want.w && want.x < l.x + l.w && want.y < top &&
+                            top < want.y + want.h)
+                            want.h = top - want.y;
+                    }
                 const draw::Rect got = placeOf(h);
                 EXPECT_EQ(got.x, want.x) << p.name << " of " << k << " at " << dpi;
                 EXPECT_EQ(got.y, want.y) << p.name << " of " << k << " at " << dpi;

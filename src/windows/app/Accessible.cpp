@@ -44,8 +44,7 @@ Annotations::~Annotations() {
 void Annotations::setRole(HWND hwnd, long role) {
     if (!connected_ && hwnd) keep(hwnd, Kind::Role, role, {});
     if (!services_ || !hwnd) return;
-    VARIANT v;
-    VariantInit(&v);
+    VARIANT v{}; // empty, as VariantInit leaves it
     v.vt = VT_I4;
     v.lVal = role;
     services_->SetHwndProp(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, v);
@@ -54,8 +53,7 @@ void Annotations::setRole(HWND hwnd, long role) {
 void Annotations::setState(HWND hwnd, long state) {
     if (!connected_ && hwnd) keep(hwnd, Kind::State, state, {});
     if (!services_ || !hwnd) return;
-    VARIANT v;
-    VariantInit(&v);
+    VARIANT v{}; // empty, as VariantInit leaves it
     v.vt = VT_I4;
     v.lVal = state;
     services_->SetHwndProp(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_STATE, v);

@@ -13,11 +13,11 @@
 #include "windows/Resources.h"
 #include "windows/WideText.h"
 #include "windows/dialogs/Dialogs.h"
+#include "windows/dialogs/OpenAddress.h"
 #include "windows/store/WindowPlace.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
-#include <shellapi.h>
 
 #include <algorithm>
 
@@ -294,6 +294,10 @@ void TMainForm::applyDpi(unsigned dpi, const RECT* suggested) {
                                        frameOnly.right - frameOnly.left, frameOnly.bottom - frameOnly.top,
                                        work.right - work.left, work.bottom - work.top)
                         : layoutScale(dpi_);
+    // Placed for this density and scale already (the start lays out once when made, once when the
+    // stored place is back): nothing to do again.
+    if (!suggested && laidOutDpi_ == dpi_ && k == scale_) return;
+    laidOutDpi_ = dpi_;
     if (k != scale_) {
         scale_ = k;
         makeFonts();
@@ -432,10 +436,7 @@ void TMainForm::BackBtnClick() {
 void TMainForm::ZerebrixBtnClick() {
     // The shell's open action, never a command line; a link that cannot open switches itself off.
     if (!linkEnabled_) return;
-    const std::wstring address = widen(PARZELLA_HOMEPAGE);
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(hwnd_, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    if (result <= 32) linkEnabled_ = false;
+    if (!openAddress(hwnd_, widen(PARZELLA_HOMEPAGE))) linkEnabled_ = false;
 }
 
 void TMainForm::ExitBtnClick() {

@@ -157,6 +157,7 @@ private:
     bool linkEnabled_ = true;     // the banner's link switches itself off when it cannot open
 
     unsigned dpi_ = 96;
+    unsigned laidOutDpi_ = 0; // the density the controls were last placed for
     int scale_ = 1;
     HFONT uiFont_ = nullptr, scoreFont_ = nullptr, pauseFont_ = nullptr, bannerFont_ = nullptr;
 

@@ -1,5 +1,7 @@
 #include "DialogWindow.h"
 
+#include "OpenAddress.h"
+
 #include "core/game/Frontend.h"
 #include "core/game/Tongue.h"
 #include "core/records/HighscoreList.h"
@@ -218,8 +220,7 @@ void annotateName(HWND control, const std::wstring& name) {
 void annotateLinkRole(HWND control) {
     static const GUID PropIdAccRole = {
         0xcb905ff2, 0x7bd1, 0x4c05, {0xb3, 0xc8, 0xe6, 0xc2, 0x41, 0x36, 0x4d, 0x70}};
-    VARIANT role;
-    VariantInit(&role);
+    VARIANT role{}; // empty, as VariantInit leaves it (which would load a library for this alone)
     role.vt = VT_I4;
     role.lVal = ROLE_SYSTEM_LINK;
     if (IAccPropServices* services = accessibility(); services && control)
@@ -862,10 +863,8 @@ void DialogWindow::openLink(HWND link) {
     // A handler the shell hands the address to may need COM on this thread.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     // The shell's open action on the address itself: no command line is ever put together.
-    const auto done = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(hwnd_, L"open", widen(c->piece.target).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     // Where the system cannot open it, the label stays off for the rest of the run.
-    if (done <= 32) EnableWindow(link, FALSE);
+    if (!openAddress(hwnd_, widen(c->piece.target))) EnableWindow(link, FALSE);
 }
 
 LRESULT DialogWindow::handleLink(HWND link, UINT msg, WPARAM wp, LPARAM lp) {

@@ -20,6 +20,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <map>
 
 #ifndef PARZELLA_HOMEPAGE
 #define PARZELLA_HOMEPAGE "https://parzella.example.org/"
@@ -66,6 +67,20 @@ HICON gameIcon(HINSTANCE instance, int size) {
 
 } // namespace
 
+namespace {
+
+// Every button's picture name, the sound switch's (whose left half shows) last.
+constexpr const char* ButtonPictures[] = {"left",   "right", "vert",  "horiz",  "blast",
+                                          "giveup", "new",   "pause", "exit",   "highscore",
+                                          "rules",  "info",  "back",  "tongue", "sound"};
+
+} // namespace
+
+struct TMainForm::Decoded {
+    draw::Image backgrounds, cells;
+    std::map<std::string_view, draw::Image> buttons;
+};
+
 TMainForm::TMainForm(HINSTANCE instance, IniStore& ini, std::uint64_t seed)
     : instance_(instance), ini_(ini), random_(seed), game_(*this, random_), field_(game_.m),
       effects_(game_.m, field_, [](int ms) { Delay(ms); }), outline_(field_) {}
@@ -76,22 +91,59 @@ TMainForm::~TMainForm() {
     freeFonts();
 }
 
+void TMainForm::startDecoding() {
+    // Decoded on a helper thread while the window and its controls are made: the pictures are pure
+    // data until a control takes one.
+    decoding_ = std::async(std::launch::async, [] {
+        auto d = std::make_unique<Decoded>();
+        d->backgrounds = sheet("art/backgrounds.png", 720, 60);
+        d->cells = sheet("art/cells.png", 320, 20);
+        for (std::string_view name : ButtonPictures)
+            d->buttons[name] = ButtonPicture::readOne(name, name == "sound");
+        return d;
+    });
+}
+
+TMainForm::Decoded& TMainForm::decoded() {
+    if (!decoded_) {
+        if (decoding_.valid())
+            decoded_ = decoding_.get();
+        else
+            decoded_ = std::make_unique<Decoded>();
+    }
+    return *decoded_;
+}
+
+ButtonPicture TMainForm::buttonPicture(std::string_view name) {
+    const bool leftHalf = name == "sound";
+    auto& buttons = decoded().buttons;
+    const auto it = buttons.find(name);
+    return it == buttons.end() ? ButtonPicture(name, leftHalf) : ButtonPicture(name, leftHalf, it->second);
+}
+
 void TMainForm::loadArt() {
-    backgrounds_ = sheet("art/backgrounds.png", 720, 60);
-    cells_ = sheet("art/cells.png", 320, 20);
+    backgrounds_ = std::move(decoded().backgrounds);
+    cells_ = std::move(decoded().cells);
+    if (backgrounds_.width() <= 0) backgrounds_ = sheet("art/backgrounds.png", 720, 60);
+    if (cells_.width() <= 0) cells_ = sheet("art/cells.png", 320, 20);
     field_.setRasters(canvas_.raster(), backgrounds_.raster(), cells_.raster());
     field_.setFlush([this](const draw::Rect& r) { pushToScreen(r); });
 }
 
 void TMainForm::create() {
     errorSink = [this](std::exception_ptr e) { showError(e); };
-    loadArt();
+    try {
+        startDecoding();
+    } catch (...) {
+        // No helper thread: the pictures are read here when they are needed.
+    }
     const int big = GetSystemMetrics(SM_CXICON), small = GetSystemMetrics(SM_CXSMICON);
     registerClass(instance_, ClassName, nullptr, GetSysColorBrush(COLOR_BTNFACE), gameIcon(instance_, big),
                   gameIcon(instance_, small));
     createWindow(instance_, ClassName, L"", FormStyle, FormExStyle, CW_USEDEFAULT, CW_USEDEFAULT, ClientWidth,
                  ToolbarHeight + draw::Field::Height + BannerHeight, nullptr);
     if (!hwnd_) throw std::runtime_error("CreateWindowExW");
+    loadArt();
     dpi_ = GetDpiForWindow(hwnd_);
     scale_ = layoutScale(dpi_ ? dpi_ : 96);
     makeFonts();
@@ -183,7 +235,7 @@ void TMainForm::makeControls() {
     };
     for (const Placed& p : fieldButtons) {
         p.button->create(instance_, hwnd_, SpeedButton::Kind::Raised, p.bounds, k, p.click);
-        p.button->setPicture(ButtonPicture(p.picture));
+        p.button->setPicture(buttonPicture(p.picture));
         const draw::Rect under{p.bounds.x, p.bounds.y - ToolbarHeight, p.bounds.w, p.bounds.h};
         p.button->setCoverPainter([this, under](HDC dc) { canvas_.presentAt(dc, 0, 0, under, scale_); });
     }
@@ -204,13 +256,13 @@ void TMainForm::makeControls() {
     };
     for (const Placed& p : toolbar) {
         p.button->create(instance_, Panel1.hwnd(), SpeedButton::Kind::Flat, p.bounds, k, p.click);
-        p.button->setPicture(ButtonPicture(p.picture));
+        p.button->setPicture(buttonPicture(p.picture));
     }
     ScoreLabel.create(instance_, Panel1.hwnd());
     // The sound switch: no command of its own, each click flips it; down means sound on.
     soundbtn.create(instance_, Panel1.hwnd(), SpeedButton::Kind::Toggle, {60, 3, 25, 25}, k,
                     [this] { describeSound(); });
-    soundbtn.setPicture(ButtonPicture("sound", true));
+    soundbtn.setPicture(buttonPicture("sound"));
     soundbtn.setPictureRight(true);
     const Placed lateToolbar[] = {
         {&BackBtn, "back", {88, 3, 25, 25}, after([this] { BackBtnClick(); })},
@@ -218,7 +270,7 @@ void TMainForm::makeControls() {
     };
     for (const Placed& p : lateToolbar) {
         p.button->create(instance_, Panel1.hwnd(), SpeedButton::Kind::Flat, p.bounds, k, p.click);
-        p.button->setPicture(ButtonPicture(p.picture));
+        p.button->setPicture(buttonPicture(p.picture));
     }
     // Later controls lie over earlier ones: the field at the bottom.
     SetWindowPos(box.hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -105,6 +106,10 @@ protected:
 private:
     void FormCreate();
     void makeControls();
+    struct Decoded;
+    void startDecoding();
+    Decoded& decoded();
+    ButtonPicture buttonPicture(std::string_view name);
     void loadArt();
     // Sizes and places the window and every control for the DPI, with fonts to match.
     void applyDpi(unsigned dpi, const RECT* suggested);
@@ -144,6 +149,8 @@ private:
     Annotations annotations_;
     std::wstring fieldDescription_;
     std::unique_ptr<Dialogs> dialogs_;
+    std::future<std::unique_ptr<Decoded>> decoding_;
+    std::unique_ptr<Decoded> decoded_;
 
     Panel Panel1;
     SpeedButton NewBtn, PauseBtn, ExitBtn, HighScoreBtn, RulesBtn, InfoBtn;

@@ -29,8 +29,15 @@ draw::Image ButtonPicture::read(const std::string& path, bool leftHalf) {
     return leftHalf ? leftHalfOf(image) : image;
 }
 
+draw::Image ButtonPicture::readOne(std::string_view name, bool leftHalf) {
+    return read("buttons/" + std::string(name) + ".png", leftHalf);
+}
+
 ButtonPicture::ButtonPicture(std::string_view name, bool leftHalf)
-    : name_("buttons/" + std::string(name)), leftHalf_(leftHalf), one_(read(name_ + ".png", leftHalf)) {
+    : ButtonPicture(name, leftHalf, readOne(name, leftHalf)) {}
+
+ButtonPicture::ButtonPicture(std::string_view name, bool leftHalf, const draw::Image& one)
+    : name_("buttons/" + std::string(name)), leftHalf_(leftHalf), one_(one) {
     if (!one_.isNull()) {
         w_ = one_.width();
         h_ = one_.height();

@@ -111,7 +111,9 @@ void SpeedButton::repaint() {
 
 void SpeedButton::click() {
     if (kind_ == Kind::Toggle) down_ = !down_;
-    repaint();
+    // Drawn in its new state at the next paint: what the command draws reaches the screen first,
+    // and a dialog the command opens paints it while it waits.
+    if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
     if (onClick_) onClick_();
 }
 

@@ -113,6 +113,31 @@ TEST_F(DialogWindowTest, TheClientAreaAndEveryControlGrowWithTheDpi) {
     }
 }
 
+TEST_F(DialogWindowTest, AMemoLongerThanItsPlaceShowsItsThumbBeforeAnyScroll) {
+    // The info dialog's terms and the rules are longer than their memos at every density.
+    for (const unsigned dpi : {96u, 144u}) {
+        for (const auto kind : {DialogKind::Freeware, DialogKind::Rules}) {
+            DialogWindow w(instance, nullptr, kind);
+            w.setDpi(dpi);
+            w.prepare();
+            int memos = 0;
+            for (const Piece& p : dialogLayout(kind, true).pieces) {
+                if (p.part != Part::Memo) continue;
+                HWND h = w.control(p.id);
+                ASSERT_NE(h, nullptr);
+                ++memos;
+                SCROLLINFO si{sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
+                ASSERT_TRUE(GetScrollInfo(h, SB_VERT, &si)) << p.name;
+                // A thumb shows when the page is less than the range: the text runs on below.
+                EXPECT_GT(si.nPage, 0u) << p.name << " at " << dpi;
+                EXPECT_LT(static_cast<int>(si.nPage), si.nMax - si.nMin + 1) << p.name << " at " << dpi;
+                EXPECT_EQ(si.nPos, 0) << p.name << " at " << dpi;
+            }
+            EXPECT_GT(memos, 0);
+        }
+    }
+}
+
 // The room a control's text takes in the control's own font: one line, or wrapped at its width.
 SIZE textRoom(HWND control, bool wrap) {
     wchar_t buf[512] = {};

@@ -1,5 +1,7 @@
 #include "Accessible.h"
 
+#include "windows/dialogs/Libraries.h"
+
 #include <oleacc.h>
 
 namespace parzella::win {
@@ -8,8 +10,8 @@ void Annotations::connect() {
     if (connected_) return;
     connected_ = true;
     void* services = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                   &services)))
+    if (SUCCEEDED(lib::coCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                        IID_IAccPropServices, &services)))
         services_ = static_cast<IAccPropServices*>(services);
     std::vector<Kept> kept = std::move(kept_);
     kept_.clear();

@@ -13,6 +13,7 @@
 #include "windows/Resources.h"
 #include "windows/WideText.h"
 #include "windows/dialogs/Dialogs.h"
+#include "windows/dialogs/Libraries.h"
 #include "windows/dialogs/OpenAddress.h"
 #include "windows/store/WindowPlace.h"
 
@@ -299,6 +300,11 @@ void TMainForm::afterFirstShow() {
     // The first question for a sound device loads the whole audio stack: on the sound thread, once
     // the player sees the window.
     sound_.prepare();
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    lib::initCommonControlsEx(&controls);
+    if (!comStarted_)
+        comStarted_ =
+            SUCCEEDED(lib::coInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     makeToolTips();
     annotations_.connect();
 }

@@ -67,6 +67,8 @@ public:
     // What the first frame does not need, readied once the window has first shown (posted then): the
     // sound device, the tool tips, the annotations for screen readers.
     void afterFirstShow();
+    // Whether afterFirstShow started COM on this thread (ended as the program ends).
+    bool comStarted() const { return comStarted_; }
 
     // The small commands.
     void InfoBtnClick();
@@ -173,6 +175,7 @@ private:
     bool landing_ = false;      // the outline under the pointer, switched with G
     control::Cell pointerCell_; // the board cell under the pointer; 0, 0 when off the board
     bool shown_ = false;
+    bool comStarted_ = false;
     bool firstActivationQueued_ = false;
     bool gameButtonsCovered_ = false;
 };

@@ -1,5 +1,6 @@
 #include "DialogWindow.h"
 
+#include "Libraries.h"
 #include "OpenAddress.h"
 
 #include "core/game/Frontend.h"
@@ -199,10 +200,10 @@ IAccPropServices* accessibility() {
         0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
     static IAccPropServices* services = [] {
         // Kept for the thread's life, as the annotations are.
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        lib::coInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
         void* made = nullptr;
-        if (FAILED(CoCreateInstance(ClsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, IidAccPropServices,
-                                    &made)))
+        if (FAILED(lib::coCreateInstance(ClsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                         IidAccPropServices, &made)))
             return static_cast<IAccPropServices*>(nullptr);
         return static_cast<IAccPropServices*>(made);
     }();
@@ -329,7 +330,7 @@ void DialogWindow::create() {
         }
         c.hwnd = CreateWindowExW(ex, cls, text.c_str(), style, 0, 0, 10, 10, hwnd_, id, instance_, nullptr);
         if (p.part == Part::Memo || p.part == Part::NameBox)
-            SetWindowSubclass(c.hwnd, &DialogWindow::keysProc, 1, 0);
+            lib::setWindowSubclass(c.hwnd, &DialogWindow::keysProc, 1, 0);
         if (p.part == Part::Link) annotateLinkRole(c.hwnd);
         if (p.part == Part::NameBox)
             SendMessageW(c.hwnd, EM_LIMITTEXT, static_cast<WPARAM>(HighscoreList::MaxNameLength), 0);
@@ -831,7 +832,7 @@ LRESULT DialogWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT CALLBACK DialogWindow::keysProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
     if (msg == WM_GETDLGCODE) {
-        LRESULT code = DefSubclassProc(hwnd, msg, wp, lp);
+        LRESULT code = lib::defSubclassProc(hwnd, msg, wp, lp);
         // A text reached by Tab keeps its caret instead of being selected whole, so typing adds to it
         // as it would anywhere else (the name box selects its offered name itself).
         code &= ~DLGC_HASSETSEL;
@@ -842,7 +843,7 @@ LRESULT CALLBACK DialogWindow::keysProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
             code &= ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
         return code;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return lib::defSubclassProc(hwnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK DialogWindow::linkProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -861,7 +862,7 @@ void DialogWindow::openLink(HWND link) {
         return;
     }
     // A handler the shell hands the address to may need COM on this thread.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    lib::coInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     // The shell's open action on the address itself: no command line is ever put together.
     // Where the system cannot open it, the label stays off for the rest of the run.
     if (!openAddress(hwnd_, widen(c->piece.target))) EnableWindow(link, FALSE);

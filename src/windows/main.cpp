@@ -1,6 +1,7 @@
 #include "app/Delay.h"
 #include "app/MainForm.h"
 #include "core/game/Random.h"
+#include "windows/dialogs/Libraries.h"
 #include "windows/store/RegistryStore.h"
 
 #include <windows.h>
@@ -30,10 +31,8 @@ bool environmentNumber(const wchar_t* name, long long& out) {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // The manifest asks for all of this; said again here for a copy started without it.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-    // The shell's open action wants a single-threaded apartment.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    // The common controls and COM (the shell's open action wants a single-threaded apartment) are
+    // readied after the window first shows: its first frame needs neither (MainForm.cpp).
     // The clock's timer and the effects' waits keep their lengths only under a fine timer period.
     win::FineTimerPeriod period;
 
@@ -46,6 +45,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     win::RegistryStore ini;
     int rc = 0;
+    bool com = false;
     {
         win::TMainForm MainForm(instance, ini, seed);
         win::Window::guarded([&] { MainForm.create(); });
@@ -70,7 +70,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         rc = static_cast<int>(msg.wParam);
         // The settings are written as the window goes; a refused write is shown and the rest skipped.
         win::Window::guarded([&] { MainForm.FormDestroy(); });
+        com = MainForm.comStarted();
     }
-    if (SUCCEEDED(com)) CoUninitialize();
+    if (com) win::lib::coUninitialize();
     return rc;
 }

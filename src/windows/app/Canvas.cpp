@@ -66,7 +66,10 @@ void Canvas::presentAt(HDC dst, int dx, int dy, const draw::Rect& r, int scale) 
 
 void sendDrawingToScreen() {
     GdiFlush();
-    GetAsyncKeyState(VK_SHIFT);
+    // A wait for nothing that wakes on no message and returns at once: Wine puts the windows'
+    // drawing on the screen before any such wait, whatever input is waiting; on Windows it only
+    // returns.
+    MsgWaitForMultipleObjectsEx(0, nullptr, 0, 0, 0);
 }
 
 Picture::Picture(const draw::Image& image) {

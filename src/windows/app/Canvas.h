@@ -64,8 +64,7 @@ private:
 
 // Sends what was drawn on windows so far to the screen now, handling no message. GDI batches its
 // calls (GdiFlush ends the batch); Wine moreover keeps a window's drawing in memory until its thread
-// next looks at its input or its queue, and asking for a key's state is such a look that dispatches
-// nothing (on Windows it only reads the key).
+// waits as for messages, and a wait of no time on nothing is such a wait that dispatches nothing.
 void sendDrawingToScreen();
 
 } // namespace parzella::win

@@ -56,8 +56,11 @@ void Delay(int ms) {
         if (HANDLE timer = waitTimer()) {
             LARGE_INTEGER due;
             due.QuadPart = -(span - 1000) * 10; // relative, in 100 ns
+            // Waited for as a message wait that wakes on no message and so handles none: Wine puts
+            // the window's drawing on the screen only before such a wait, and on Windows it is the
+            // same wait on the timer.
             if (SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE))
-                WaitForSingleObject(timer, INFINITE);
+                MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, 0, 0);
         } else {
             Sleep(static_cast<DWORD>(ms - 1));
         }

@@ -13,13 +13,15 @@
 #include "windows/Resources.h"
 #include "windows/WideText.h"
 #include "windows/dialogs/Dialogs.h"
+#include "windows/dialogs/Libraries.h"
+#include "windows/dialogs/OpenAddress.h"
 #include "windows/store/WindowPlace.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
-#include <shellapi.h>
 
 #include <algorithm>
+#include <map>
 
 #ifndef PARZELLA_HOMEPAGE
 #define PARZELLA_HOMEPAGE "https://parzella.example.org/"
@@ -32,6 +34,8 @@ namespace {
 constexpr UINT_PTR ClockTimer = 1;
 // Posted at the first activation: the greeting opens once the activation itself is done.
 constexpr UINT WM_FIRSTACTIVATION = WM_APP + 1;
+// Posted as the window first shows: what the first frame does not need is readied after it.
+constexpr UINT WM_AFTERFIRSTSHOW = WM_APP + 2;
 
 constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = 0;
@@ -64,6 +68,20 @@ HICON gameIcon(HINSTANCE instance, int size) {
 
 } // namespace
 
+namespace {
+
+// Every button's picture name, the sound switch's (whose left half shows) last.
+constexpr const char* ButtonPictures[] = {"left",   "right", "vert",  "horiz",  "blast",
+                                          "giveup", "new",   "pause", "exit",   "highscore",
+                                          "rules",  "info",  "back",  "tongue", "sound"};
+
+} // namespace
+
+struct TMainForm::Decoded {
+    draw::Image backgrounds, cells;
+    std::map<std::string_view, draw::Image> buttons;
+};
+
 TMainForm::TMainForm(HINSTANCE instance, IniStore& ini, std::uint64_t seed)
     : instance_(instance), ini_(ini), random_(seed), game_(*this, random_), field_(game_.m),
       effects_(game_.m, field_, [](int ms) { Delay(ms); }), outline_(field_) {}
@@ -74,22 +92,59 @@ TMainForm::~TMainForm() {
     freeFonts();
 }
 
+void TMainForm::startDecoding() {
+    // Decoded on a helper thread while the window and its controls are made: the pictures are pure
+    // data until a control takes one.
+    decoding_ = std::async(std::launch::async, [] {
+        auto d = std::make_unique<Decoded>();
+        d->backgrounds = sheet("art/backgrounds.png", 720, 60);
+        d->cells = sheet("art/cells.png", 320, 20);
+        for (std::string_view name : ButtonPictures)
+            d->buttons[name] = ButtonPicture::readOne(name, name == "sound");
+        return d;
+    });
+}
+
+TMainForm::Decoded& TMainForm::decoded() {
+    if (!decoded_) {
+        if (decoding_.valid())
+            decoded_ = decoding_.get();
+        else
+            decoded_ = std::make_unique<Decoded>();
+    }
+    return *decoded_;
+}
+
+ButtonPicture TMainForm::buttonPicture(std::string_view name) {
+    const bool leftHalf = name == "sound";
+    auto& buttons = decoded().buttons;
+    const auto it = buttons.find(name);
+    return it == buttons.end() ? ButtonPicture(name, leftHalf) : ButtonPicture(name, leftHalf, it->second);
+}
+
 void TMainForm::loadArt() {
-    backgrounds_ = sheet("art/backgrounds.png", 720, 60);
-    cells_ = sheet("art/cells.png", 320, 20);
+    backgrounds_ = std::move(decoded().backgrounds);
+    cells_ = std::move(decoded().cells);
+    if (backgrounds_.width() <= 0) backgrounds_ = sheet("art/backgrounds.png", 720, 60);
+    if (cells_.width() <= 0) cells_ = sheet("art/cells.png", 320, 20);
     field_.setRasters(canvas_.raster(), backgrounds_.raster(), cells_.raster());
     field_.setFlush([this](const draw::Rect& r) { pushToScreen(r); });
 }
 
 void TMainForm::create() {
     errorSink = [this](std::exception_ptr e) { showError(e); };
-    loadArt();
+    try {
+        startDecoding();
+    } catch (...) {
+        // No helper thread: the pictures are read here when they are needed.
+    }
     const int big = GetSystemMetrics(SM_CXICON), small = GetSystemMetrics(SM_CXSMICON);
     registerClass(instance_, ClassName, nullptr, GetSysColorBrush(COLOR_BTNFACE), gameIcon(instance_, big),
                   gameIcon(instance_, small));
     createWindow(instance_, ClassName, L"", FormStyle, FormExStyle, CW_USEDEFAULT, CW_USEDEFAULT, ClientWidth,
                  ToolbarHeight + draw::Field::Height + BannerHeight, nullptr);
     if (!hwnd_) throw std::runtime_error("CreateWindowExW");
+    loadArt();
     dpi_ = GetDpiForWindow(hwnd_);
     scale_ = layoutScale(dpi_ ? dpi_ : 96);
     makeFonts();
@@ -181,7 +236,7 @@ void TMainForm::makeControls() {
     };
     for (const Placed& p : fieldButtons) {
         p.button->create(instance_, hwnd_, SpeedButton::Kind::Raised, p.bounds, k, p.click);
-        p.button->setPicture(ButtonPicture(p.picture));
+        p.button->setPicture(buttonPicture(p.picture));
         const draw::Rect under{p.bounds.x, p.bounds.y - ToolbarHeight, p.bounds.w, p.bounds.h};
         p.button->setCoverPainter([this, under](HDC dc) { canvas_.presentAt(dc, 0, 0, under, scale_); });
     }
@@ -202,13 +257,13 @@ void TMainForm::makeControls() {
     };
     for (const Placed& p : toolbar) {
         p.button->create(instance_, Panel1.hwnd(), SpeedButton::Kind::Flat, p.bounds, k, p.click);
-        p.button->setPicture(ButtonPicture(p.picture));
+        p.button->setPicture(buttonPicture(p.picture));
     }
     ScoreLabel.create(instance_, Panel1.hwnd());
     // The sound switch: no command of its own, each click flips it; down means sound on.
     soundbtn.create(instance_, Panel1.hwnd(), SpeedButton::Kind::Toggle, {60, 3, 25, 25}, k,
                     [this] { describeSound(); });
-    soundbtn.setPicture(ButtonPicture("sound", true));
+    soundbtn.setPicture(buttonPicture("sound"));
     soundbtn.setPictureRight(true);
     const Placed lateToolbar[] = {
         {&BackBtn, "back", {88, 3, 25, 25}, after([this] { BackBtnClick(); })},
@@ -216,22 +271,54 @@ void TMainForm::makeControls() {
     };
     for (const Placed& p : lateToolbar) {
         p.button->create(instance_, Panel1.hwnd(), SpeedButton::Kind::Flat, p.bounds, k, p.click);
-        p.button->setPicture(ButtonPicture(p.picture));
+        p.button->setPicture(buttonPicture(p.picture));
     }
     // Later controls lie over earlier ones: the field at the bottom.
     SetWindowPos(box.hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance_, nullptr);
-    for (int i = 0; i < HintButtonCount; ++i)
-        if (const auto hint = startHintOf(i)) setHint(*hintButton(i), *hint);
 
     for (int i = 0; i < HintButtonCount; ++i)
         annotations_.setRole(hintButton(i)->hwnd(), ROLE_SYSTEM_PUSHBUTTON);
     annotations_.setRole(Panel1.hwnd(), ROLE_SYSTEM_TOOLBAR);
     annotations_.setRole(tamorinScroll.hwnd(), ROLE_SYSTEM_LINK);
     annotations_.setRole(Pausentext.hwnd(), ROLE_SYSTEM_STATICTEXT);
+}
+
+void TMainForm::makeToolTips() {
+    if (tooltip_) return;
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance_, nullptr);
+    // The start's hints until a language is chosen, then the chosen language's.
+    for (int i = 0; i < HintButtonCount; ++i)
+        if (languageChosen_)
+            setHint(*hintButton(i), text::get(hintOf(i)));
+        else if (const auto hint = startHintOf(i))
+            setHint(*hintButton(i), *hint);
+}
+
+void TMainForm::afterFirstShow() {
+    // The first question for a sound device loads the whole audio stack: on the sound thread, once
+    // the player sees the window.
+    sound_.prepare();
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    lib::initCommonControlsEx(&controls);
+    if (!comStarted_)
+        comStarted_ =
+            SUCCEEDED(lib::coInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    makeToolTips();
+    annotations_.connect();
+}
+
+void TMainForm::handFocusBackAfterGreeting() {
+    // Wine 8 does not ask the X window manager to activate a window it manages, and the window
+    // manager gives the focus back, as the greeting goes, to the window that had it before: another
+    // program's when the game was started from it (the window was never focused before the greeting
+    // took over). A window shown anew is focused like a new one. On Windows the activation simply
+    // goes back to the window, so there this is not done.
+    static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    if (!wine || !IsWindowVisible(hwnd_) || IsIconic(hwnd_)) return;
+    ShowWindow(hwnd_, SW_HIDE);
+    ShowWindow(hwnd_, SW_SHOW);
 }
 
 void TMainForm::setHint(SpeedButton& b, const std::string& hint) {
@@ -265,6 +352,10 @@ void TMainForm::applyDpi(unsigned dpi, const RECT* suggested) {
                                        frameOnly.right - frameOnly.left, frameOnly.bottom - frameOnly.top,
                                        work.right - work.left, work.bottom - work.top)
                         : layoutScale(dpi_);
+    // Placed for this density and scale already (the start lays out once when made, once when the
+    // stored place is back): nothing to do again.
+    if (!suggested && laidOutDpi_ == dpi_ && k == scale_) return;
+    laidOutDpi_ = dpi_;
     if (k != scale_) {
         scale_ = k;
         makeFonts();
@@ -330,6 +421,8 @@ void TMainForm::showAtStoredPlace(int explodePauseMs) {
     // The first canvas is drawn before the window shows; its first paint only copies it.
     field_.boxPaint();
     shown_ = true; // from here on the activation that showing brings greets the player
+    // Handled before the greeting, which the showing's activation posts.
+    PostMessageW(hwnd_, WM_AFTERFIRSTSHOW, 0, 0);
     ShowWindow(hwnd_, SW_SHOW);
     UpdateWindow(hwnd_);
 }
@@ -401,10 +494,7 @@ void TMainForm::BackBtnClick() {
 void TMainForm::ZerebrixBtnClick() {
     // The shell's open action, never a command line; a link that cannot open switches itself off.
     if (!linkEnabled_) return;
-    const std::wstring address = widen(PARZELLA_HOMEPAGE);
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(hwnd_, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    if (result <= 32) linkEnabled_ = false;
+    if (!openAddress(hwnd_, widen(PARZELLA_HOMEPAGE))) linkEnabled_ = false;
 }
 
 void TMainForm::ExitBtnClick() {
@@ -412,6 +502,7 @@ void TMainForm::ExitBtnClick() {
 }
 
 void TMainForm::ApplyLanguage() {
+    languageChosen_ = true;
     for (int i = 0; i < HintButtonCount; ++i)
         setHint(*hintButton(i), text::get(hintOf(i)));
     tamorinScroll.setLine(say(text::Id::Banner));
@@ -711,8 +802,16 @@ LRESULT TMainForm::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             KillTimer(hwnd_, ClockTimer);
         }
         break;
+    case WM_AFTERFIRSTSHOW:
+        afterFirstShow();
+        return 0;
+    case WM_DEVICECHANGE:
+        // A sound device may have come or gone: the next cue asks again.
+        sound_.devicesChanged();
+        break;
     case WM_FIRSTACTIVATION:
         game_.FormActivate();
+        handFocusBackAfterGreeting();
         syncOutline();
         return 0;
     case WM_CLOSE:

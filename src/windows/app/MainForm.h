@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,12 @@ public:
     const draw::Raster& canvas() const { return field_.canvas(); }
     int scale() const { return scale_; }
 
+    // What the first frame does not need, readied once the window has first shown (posted then): the
+    // sound device, the tool tips, the annotations for screen readers.
+    void afterFirstShow();
+    // Whether afterFirstShow started COM on this thread (ended as the program ends).
+    bool comStarted() const { return comStarted_; }
+
     // The small commands.
     void InfoBtnClick();
     void HighScoreBtnClick();
@@ -101,6 +108,10 @@ protected:
 private:
     void FormCreate();
     void makeControls();
+    struct Decoded;
+    void startDecoding();
+    Decoded& decoded();
+    ButtonPicture buttonPicture(std::string_view name);
     void loadArt();
     // Sizes and places the window and every control for the DPI, with fonts to match.
     void applyDpi(unsigned dpi, const RECT* suggested);
@@ -117,6 +128,9 @@ private:
     // Names, pause text and faces in the language chosen now.
     void showTexts();
     void setHint(SpeedButton& b, const std::string& hint);
+    // The tool tips, made after the first show: the first frame has no use for them.
+    void makeToolTips();
+    void handFocusBackAfterGreeting();
     void beforeDialog();
     // What a screen reader hears of the field and the sound switch, told when it changes.
     void describeField();
@@ -137,6 +151,8 @@ private:
     Annotations annotations_;
     std::wstring fieldDescription_;
     std::unique_ptr<Dialogs> dialogs_;
+    std::future<std::unique_ptr<Decoded>> decoding_;
+    std::unique_ptr<Decoded> decoded_;
 
     Panel Panel1;
     SpeedButton NewBtn, PauseBtn, ExitBtn, HighScoreBtn, RulesBtn, InfoBtn;
@@ -146,9 +162,11 @@ private:
     SpeedButton soundbtn, BackBtn, leftBtn, rightBtn, vertbtn, horizBtn, BlastBtn, GiveUpBtn, TongueBtn;
     ScrollText tamorinScroll;
     HWND tooltip_ = nullptr;
-    bool linkEnabled_ = true; // the banner's link switches itself off when it cannot open
+    bool languageChosen_ = false; // the hints are the chosen language's from then on
+    bool linkEnabled_ = true;     // the banner's link switches itself off when it cannot open
 
     unsigned dpi_ = 96;
+    unsigned laidOutDpi_ = 0; // the density the controls were last placed for
     int scale_ = 1;
     HFONT uiFont_ = nullptr, scoreFont_ = nullptr, pauseFont_ = nullptr, bannerFont_ = nullptr;
 
@@ -157,6 +175,7 @@ private:
     bool landing_ = false;      // the outline under the pointer, switched with G
     control::Cell pointerCell_; // the board cell under the pointer; 0, 0 when off the board
     bool shown_ = false;
+    bool comStarted_ = false;
     bool firstActivationQueued_ = false;
     bool gameButtonsCovered_ = false;
 };

@@ -29,8 +29,15 @@ draw::Image ButtonPicture::read(const std::string& path, bool leftHalf) {
     return leftHalf ? leftHalfOf(image) : image;
 }
 
+draw::Image ButtonPicture::readOne(std::string_view name, bool leftHalf) {
+    return read("buttons/" + std::string(name) + ".png", leftHalf);
+}
+
 ButtonPicture::ButtonPicture(std::string_view name, bool leftHalf)
-    : name_("buttons/" + std::string(name)), leftHalf_(leftHalf), one_(read(name_ + ".png", leftHalf)) {
+    : ButtonPicture(name, leftHalf, readOne(name, leftHalf)) {}
+
+ButtonPicture::ButtonPicture(std::string_view name, bool leftHalf, const draw::Image& one)
+    : name_("buttons/" + std::string(name)), leftHalf_(leftHalf), one_(one) {
     if (!one_.isNull()) {
         w_ = one_.width();
         h_ = one_.height();
@@ -104,7 +111,9 @@ void SpeedButton::repaint() {
 
 void SpeedButton::click() {
     if (kind_ == Kind::Toggle) down_ = !down_;
-    repaint();
+    // Drawn in its new state at the next paint: what the command draws reaches the screen first,
+    // and a dialog the command opens paints it while it waits.
+    if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
     if (onClick_) onClick_();
 }
 

@@ -17,6 +17,9 @@ public:
     // name: "new" reads buttons/new.png and buttons/new@2x.png. With leftHalf, only the left half
     // shows (the sound switch's picture holds its greyed form beside it).
     explicit ButtonPicture(std::string_view name, bool leftHalf = false);
+    // The same with its picture at this scale read already (on another thread: readOne).
+    ButtonPicture(std::string_view name, bool leftHalf, const draw::Image& one);
+    static draw::Image readOne(std::string_view name, bool leftHalf);
     bool isNull() const { return one_.isNull() && two_.isNull(); }
     // Its size in layout pixels.
     int width() const { return w_; }

@@ -1,5 +1,8 @@
 #include "DialogWindow.h"
 
+#include "Libraries.h"
+#include "OpenAddress.h"
+
 #include "core/game/Frontend.h"
 #include "core/game/Tongue.h"
 #include "core/records/HighscoreList.h"
@@ -88,10 +91,14 @@ const wchar_t* faceFor(unsigned dpi) {
     return dpi == 96 || msSansSerifScales() ? L"MS Sans Serif" : L"Microsoft Sans Serif";
 }
 
-HFONT makeFont(int pixels, bool bold, bool underline, unsigned dpi) {
+HFONT makeFont(int pixels, bool bold, bool underline, const wchar_t* face) {
     return CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, underline, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                       faceFor(dpi));
+                       face);
+}
+
+HFONT makeFont(int pixels, bool bold, bool underline, unsigned dpi) {
+    return makeFont(pixels, bold, underline, faceFor(dpi));
 }
 
 // A picture as a premultiplied 32-bit bitmap, for GdiAlphaBlend.
@@ -193,10 +200,10 @@ IAccPropServices* accessibility() {
         0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
     static IAccPropServices* services = [] {
         // Kept for the thread's life, as the annotations are.
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        lib::coInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
         void* made = nullptr;
-        if (FAILED(CoCreateInstance(ClsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, IidAccPropServices,
-                                    &made)))
+        if (FAILED(lib::coCreateInstance(ClsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                         IidAccPropServices, &made)))
             return static_cast<IAccPropServices*>(nullptr);
         return static_cast<IAccPropServices*>(made);
     }();
@@ -214,8 +221,7 @@ void annotateName(HWND control, const std::wstring& name) {
 void annotateLinkRole(HWND control) {
     static const GUID PropIdAccRole = {
         0xcb905ff2, 0x7bd1, 0x4c05, {0xb3, 0xc8, 0xe6, 0xc2, 0x41, 0x36, 0x4d, 0x70}};
-    VARIANT role;
-    VariantInit(&role);
+    VARIANT role{}; // empty, as VariantInit leaves it (which would load a library for this alone)
     role.vt = VT_I4;
     role.lVal = ROLE_SYSTEM_LINK;
     if (IAccPropServices* services = accessibility(); services && control)
@@ -324,7 +330,7 @@ void DialogWindow::create() {
         }
         c.hwnd = CreateWindowExW(ex, cls, text.c_str(), style, 0, 0, 10, 10, hwnd_, id, instance_, nullptr);
         if (p.part == Part::Memo || p.part == Part::NameBox)
-            SetWindowSubclass(c.hwnd, &DialogWindow::keysProc, 1, 0);
+            lib::setWindowSubclass(c.hwnd, &DialogWindow::keysProc, 1, 0);
         if (p.part == Part::Link) annotateLinkRole(c.hwnd);
         if (p.part == Part::NameBox)
             SendMessageW(c.hwnd, EM_LIMITTEXT, static_cast<WPARAM>(HighscoreList::MaxNameLength), 0);
@@ -336,7 +342,9 @@ void DialogWindow::makeFonts() {
     const int px = fontPixels(false, dpi_);
     regular_ = makeFont(px, false, false, dpi_);
     bold_ = makeFont(px, true, false, dpi_);
-    bigBold_ = makeFont(fontPixels(true, dpi_), true, false, dpi_);
+    // The titles' size is none of the bitmap font's steps, which has no bold there either and no
+    // dash: the outline face at every DPI.
+    bigBold_ = makeFont(fontPixels(true, dpi_), true, false, L"Microsoft Sans Serif");
     link_ = makeFont(px, false, true, dpi_);
 }
 
@@ -414,7 +422,19 @@ void DialogWindow::layOut() {
             r.w = s.cx;
             if (p.looks & look::SizedToText) r.h = s.cy;
         }
+        // A label over a line along its bottom ends above the line, which it would paint over.
+        if (p.part == Part::Label)
+            for (const Control& line : controls_)
+                if (line.piece.part == Part::BottomLine) {
+                    const draw::Rect l = scaled(line.piece.bounds, dpi_);
+                    const int lineTop = l.y + l.h - 2;
+                    if (l.x < r.x + r.w && r.x < l.x + l.w && r.y < lineTop && lineTop < r.y + r.h)
+                        r.h = lineTop - r.y;
+                }
         MoveWindow(c.hwnd, r.x, r.y, r.w, r.h, TRUE);
+        // The memo's scroll bar is worked out for the size it has when its text is set: set again
+        // at its real size, so the thumb shows before the first scroll.
+        if (p.part == Part::Memo) SetWindowTextW(c.hwnd, windowText(c.hwnd).c_str());
     }
     const int clientW = scaled(layout_.clientWidth, dpi_);
     const int clientH = scaled(layout_.clientHeight, dpi_);
@@ -812,7 +832,7 @@ LRESULT DialogWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT CALLBACK DialogWindow::keysProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
     if (msg == WM_GETDLGCODE) {
-        LRESULT code = DefSubclassProc(hwnd, msg, wp, lp);
+        LRESULT code = lib::defSubclassProc(hwnd, msg, wp, lp);
         // A text reached by Tab keeps its caret instead of being selected whole, so typing adds to it
         // as it would anywhere else (the name box selects its offered name itself).
         code &= ~DLGC_HASSETSEL;
@@ -823,7 +843,7 @@ LRESULT CALLBACK DialogWindow::keysProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
             code &= ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
         return code;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return lib::defSubclassProc(hwnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK DialogWindow::linkProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -842,12 +862,10 @@ void DialogWindow::openLink(HWND link) {
         return;
     }
     // A handler the shell hands the address to may need COM on this thread.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    lib::coInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     // The shell's open action on the address itself: no command line is ever put together.
-    const auto done = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(hwnd_, L"open", widen(c->piece.target).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     // Where the system cannot open it, the label stays off for the rest of the run.
-    if (done <= 32) EnableWindow(link, FALSE);
+    if (!openAddress(hwnd_, widen(c->piece.target))) EnableWindow(link, FALSE);
 }
 
 LRESULT DialogWindow::handleLink(HWND link, UINT msg, WPARAM wp, LPARAM lp) {

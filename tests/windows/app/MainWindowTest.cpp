@@ -82,6 +82,7 @@ bool annotationsHonoured() {
     HWND probe =
         CreateWindowExW(0, L"STATIC", L"probe", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     Annotations a;
+    a.connect();
     a.setDescription(probe, L"described");
     const bool honoured = told(probe).description == L"described";
     DestroyWindow(probe);
@@ -161,6 +162,8 @@ TEST_F(MainWindow, ButtonsAreNamedInTheLanguageChosen) {
 TEST_F(MainWindow, ButtonsTellTheirRoleKeyAndStateWhereTheSystemTakesAnnotations) {
     if (!annotationsHonoured())
         GTEST_SKIP() << "this system's accessible objects carry no annotations (Wine)";
+    // The annotations reach the system once the window has first shown.
+    form->afterFirstShow();
     const auto b = buttons();
     ASSERT_EQ(b.size(), static_cast<std::size_t>(HintButtonCount));
     for (int i = 0; i < HintButtonCount; ++i) {

@@ -92,7 +92,16 @@ TEST_F(DialogWindowTest, TheClientAreaAndEveryControlGrowWithTheDpi) {
             for (const Piece& p : layout.pieces) {
                 HWND h = w.control(p.id);
                 if (!h || p.part == Part::NameBox) continue;
-                const draw::Rect want = scaled(p.bounds, dpi);
+                draw::Rect want = scaled(p.bounds, dpi);
+                // A label lying on a line along its bottom ends above the line, which shows.
+                for (const Piece& line : layout.pieces)
+                    if (p.part == Part::Label && line.part == Part::BottomLine) {
+                        const draw::Rect l = scaled(line.bounds, dpi);
+                        const int top = l.y + l.h - 2;
+                        if (l.x < want.x + want.w && want.x < l.x + l.w && want.y < top &&
+                            top < want.y + want.h)
+                            want.h = top - want.y;
+                    }
                 const draw::Rect got = placeOf(h);
                 EXPECT_EQ(got.x, want.x) << p.name << " of " << k << " at " << dpi;
                 EXPECT_EQ(got.y, want.y) << p.name << " of " << k << " at " << dpi;
@@ -100,6 +109,31 @@ TEST_F(DialogWindowTest, TheClientAreaAndEveryControlGrowWithTheDpi) {
                 EXPECT_EQ(got.w, want.w) << p.name << " of " << k << " at " << dpi;
                 EXPECT_EQ(got.h, want.h) << p.name << " of " << k << " at " << dpi;
             }
+        }
+    }
+}
+
+TEST_F(DialogWindowTest, AMemoLongerThanItsPlaceShowsItsThumbBeforeAnyScroll) {
+    // The info dialog's terms and the rules are longer than their memos at every density.
+    for (const unsigned dpi : {96u, 144u}) {
+        for (const auto kind : {DialogKind::Freeware, DialogKind::Rules}) {
+            DialogWindow w(instance, nullptr, kind);
+            w.setDpi(dpi);
+            w.prepare();
+            int memos = 0;
+            for (const Piece& p : dialogLayout(kind, true).pieces) {
+                if (p.part != Part::Memo) continue;
+                HWND h = w.control(p.id);
+                ASSERT_NE(h, nullptr);
+                ++memos;
+                SCROLLINFO si{sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
+                ASSERT_TRUE(GetScrollInfo(h, SB_VERT, &si)) << p.name;
+                // A thumb shows when the page is less than the range: the text runs on below.
+                EXPECT_GT(si.nPage, 0u) << p.name << " at " << dpi;
+                EXPECT_LT(static_cast<int>(si.nPage), si.nMax - si.nMin + 1) << p.name << " at " << dpi;
+                EXPECT_EQ(si.nPos, 0) << p.name << " at " << dpi;
+            }
+            EXPECT_GT(memos, 0);
         }
     }
 }

@@ -1,4 +1,5 @@
-// The cues: played from memory, never holding the game up, silent without a device, and a cue the
+// The cues: played from memory on a thread of their own, never holding the game up, the device asked
+// for once and again only when its answer may have changed, silent without a device, and a cue the
 // system refuses is only dropped.
 #include "windows/store/Sound.h"
 #include "core/game/Frontend.h"
@@ -10,9 +11,13 @@
 
 #include <mmsystem.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace parzella::win {
@@ -52,14 +57,156 @@ protected:
     std::vector<std::uint8_t> wave, junk;
 };
 
-TEST_F(SoundTest, WithoutADeviceEveryCueIsSilentAndNothingIsHandedToTheSystem) {
-    if (waveOutGetNumDevs() > 0) GTEST_SKIP() << "this system has a wave output device";
-    Sound sound(cuesOf(wave));
-    EXPECT_FALSE(sound.hasDevice());
-    for (int cue : {sndSweep, sndDiscard, sndRefuse, sndPlace, sndGameOver, sndTurn})
+// The sound system as the sound thread sees it: a device count that can change, and every cue it was
+// handed; a cue can be held to show that the GUI thread never waits for the system.
+struct FakeSystem {
+    std::mutex m;
+    std::condition_variable cv;
+    unsigned devices = 1;
+    int questions = 0;
+    std::vector<const std::uint8_t*> played;
+    bool refuse = false;
+    bool hold = false;
+    bool holding = false;
+
+    Sound::Options options(std::chrono::milliseconds retry) {
+        Sound::Options o;
+        o.retryEvery = retry;
+        o.system.deviceCount = [this] {
+            std::lock_guard lock(m);
+            ++questions;
+            return devices;
+        };
+        o.system.playFromMemory = [this](const std::uint8_t* bytes) {
+            std::unique_lock lock(m);
+            played.push_back(bytes);
+            holding = true;
+            cv.notify_all();
+            cv.wait(lock, [this] { return !hold; });
+            holding = false;
+            return !refuse;
+        };
+        o.system.stop = [] {};
+        return o;
+    }
+    void set(unsigned d) {
+        std::lock_guard lock(m);
+        devices = d;
+    }
+};
+
+constexpr auto Idle = std::chrono::seconds(5);
+
+TEST_F(SoundTest, NothingAsksForTheDeviceUntilPreparedOrACueComes) {
+    FakeSystem sys;
+    {
+        Sound sound(cuesOf(wave), sys.options(std::chrono::hours(1)));
+        EXPECT_TRUE(sound.waitIdle(Idle));
+        EXPECT_FALSE(sound.report().asked);
+        sound.prepare();
+        ASSERT_TRUE(sound.waitIdle(Idle));
+        EXPECT_TRUE(sound.report().asked);
+        EXPECT_TRUE(sound.report().device);
+    }
+    EXPECT_EQ(sys.questions, 1);
+    EXPECT_TRUE(sys.played.empty());
+}
+
+TEST_F(SoundTest, TheDeviceIsAskedForOnceAndEachCueIsHandedToTheSystem) {
+    FakeSystem sys;
+    std::vector<std::uint8_t> claimsMore = wave;
+    claimsMore[5] = 0x7F;
+    Sound::Cues cues = cuesOf(wave);
+    cues[sndRefuse - 1] = junk;
+    cues[sndSweep - 1] = claimsMore;
+    cues[sndGameOver - 1] = {};
+    Sound sound(cues, sys.options(std::chrono::hours(1)));
+    sound.prepare();
+    for (int i = 0; i < 4; ++i) {
+        sound.play(sndTurn);
+        ASSERT_TRUE(sound.waitIdle(Idle));
+    }
+    // Damaged and empty cues, and numbers outside the six, ask nothing of the system.
+    for (int cue :
+         {static_cast<int>(sndRefuse), static_cast<int>(sndSweep), static_cast<int>(sndGameOver), 0, 7, -1})
         sound.play(cue);
-    // The system would take an asynchronous cue even without a device; it was never asked.
-    EXPECT_EQ(sound.cuesHanded(), 0u);
+    sound.play(sndPlace);
+    ASSERT_TRUE(sound.waitIdle(Idle));
+    const Sound::Report r = sound.report();
+    EXPECT_EQ(r.handed, 5u);
+    EXPECT_EQ(r.refused, 0u);
+    EXPECT_EQ(sys.questions, 1) << "the device was asked for again at a cue";
+    ASSERT_EQ(sys.played.size(), 5u);
+    EXPECT_EQ(sys.played.back(), wave.data());
+}
+
+TEST_F(SoundTest, WithoutADeviceCuesAreSilentAndTheDeviceIsAskedForAgainOnlyAfterTheRetryInterval) {
+    FakeSystem sys;
+    sys.set(0);
+    Sound sound(cuesOf(wave), sys.options(std::chrono::milliseconds(300)));
+    for (int i = 0; i < 5; ++i) {
+        sound.play(sndTurn);
+        ASSERT_TRUE(sound.waitIdle(Idle));
+    }
+    EXPECT_EQ(sys.questions, 1);
+    EXPECT_EQ(sound.report().silent, 5u);
+    EXPECT_TRUE(sys.played.empty());
+    // A device plugged in later is the player's to use, from the first cue after the interval.
+    sys.set(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    sound.play(sndTurn);
+    ASSERT_TRUE(sound.waitIdle(Idle));
+    EXPECT_EQ(sys.questions, 2);
+    EXPECT_EQ(sys.played.size(), 1u);
+}
+
+TEST_F(SoundTest, ARefusedCueOrADeviceChangeHasTheNextCueAskAgain) {
+    const struct {
+        const char* what;
+        bool refuse;
+        bool change;
+    } cases[] = {{"a refused cue", true, false}, {"a device change", false, true}, {"neither", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeSystem sys;
+        sys.refuse = c.refuse;
+        Sound sound(cuesOf(wave), sys.options(std::chrono::milliseconds(0)));
+        sound.play(sndPlace);
+        ASSERT_TRUE(sound.waitIdle(Idle));
+        if (c.change) sound.devicesChanged();
+        sound.play(sndPlace);
+        ASSERT_TRUE(sound.waitIdle(Idle));
+        EXPECT_EQ(sys.questions, c.refuse || c.change ? 2 : 1);
+        EXPECT_EQ(sound.report().handed, 2u) << "a refusal must not stop the next cue";
+        EXPECT_EQ(sound.report().refused, c.refuse ? 2u : 0u);
+    }
+}
+
+TEST_F(SoundTest, ACueReturnsAtOnceWhileTheSystemIsBusyAndWaitingCuesCollapseIntoTheNewest) {
+    FakeSystem sys;
+    sys.hold = true;
+    std::vector<std::uint8_t> other = waveImage(600);
+    Sound::Cues cues = cuesOf(wave);
+    cues[sndTurn - 1] = other;
+    Sound sound(cues, sys.options(std::chrono::hours(1)));
+    sound.play(sndPlace);
+    {
+        std::unique_lock lock(sys.m);
+        ASSERT_TRUE(sys.cv.wait_for(lock, Idle, [&] { return sys.holding; }));
+    }
+    // The system holds the first cue: these return without it.
+    sound.play(sndPlace);
+    sound.play(sndDiscard);
+    sound.play(sndTurn);
+    EXPECT_FALSE(sound.waitIdle(std::chrono::milliseconds(50)));
+    {
+        std::lock_guard lock(sys.m);
+        sys.hold = false;
+    }
+    sys.cv.notify_all();
+    ASSERT_TRUE(sound.waitIdle(Idle));
+    ASSERT_EQ(sys.played.size(), 2u);
+    EXPECT_EQ(sys.played[1], other.data());
 }
 
 TEST_F(SoundTest, OnlyWholeWaveImagesAreCues) {
@@ -75,30 +222,19 @@ TEST_F(SoundTest, OnlyWholeWaveImagesAreCues) {
     EXPECT_FALSE(Sound::isWaveImage(std::span(wave).first(11)));
 }
 
-TEST_F(SoundTest, EachCueIsHandedToTheSystemAtOnceAndNothingElseIs) {
-    if (waveOutGetNumDevs() == 0)
-        GTEST_SKIP() << "no wave output device (start the test with a sound server)";
-    std::vector<std::uint8_t> claimsMore = wave;
-    claimsMore[5] = 0x7F;
-    Sound::Cues cues = cuesOf(wave);
-    cues[sndRefuse - 1] = junk;
-    cues[sndSweep - 1] = claimsMore;
-    cues[sndGameOver - 1] = {};
-    Sound sound(cues);
-    EXPECT_TRUE(sound.hasDevice());
-    // Four turns in a row: each start cuts off the one before, none waits for it.
-    for (int i = 0; i < 4; ++i)
-        sound.play(sndTurn);
-    sound.play(sndPlace);
-    EXPECT_EQ(sound.cuesHanded(), 5u);
-    // Damaged and empty cues, and numbers outside the six, ask nothing of the system.
-    for (int cue :
-         {static_cast<int>(sndRefuse), static_cast<int>(sndSweep), static_cast<int>(sndGameOver), 0, 7, -1})
+TEST_F(SoundTest, WindowsOwnSoundTakesTheCuesOrStaysSilentWithoutADevice) {
+    const bool device = waveOutGetNumDevs() > 0;
+    Sound sound(cuesOf(wave));
+    for (int cue : {sndSweep, sndDiscard, sndRefuse, sndPlace, sndGameOver, sndTurn}) {
         sound.play(cue);
-    EXPECT_EQ(sound.cuesHanded(), 5u);
-    sound.play(sndDiscard);
-    EXPECT_EQ(sound.cuesHanded(), 6u);
-    EXPECT_EQ(sound.cuesRefused(), 0u);
+        ASSERT_TRUE(sound.waitIdle(Idle));
+    }
+    const Sound::Report r = sound.report();
+    EXPECT_EQ(r.device, device);
+    EXPECT_EQ(r.questions, 1);
+    // The system would take an asynchronous cue even without a device; it was never asked then.
+    EXPECT_EQ(r.handed, device ? 6u : 0u);
+    EXPECT_EQ(r.refused, 0u);
 }
 
 // A wave image's length in milliseconds, from its "fmt " and "data" chunks; -1 when it has none.

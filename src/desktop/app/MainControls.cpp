@@ -3,6 +3,7 @@
 #include "HaloLabel.h"
 #include "PaintBox.h"
 #include "ScrollText.h"
+#include "core/text/ControlTexts.h"
 #include "core/text/Texts.h"
 #include "desktop/dialogs/Fonts.h"
 #include "desktop/dialogs/LinkLabel.h"
@@ -41,15 +42,6 @@ protected:
                                               isEnabled() ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
         p.drawPixmap(width() - 3 - size.width(), (height() - size.height()) / 2, picture);
     }
-};
-
-// What a button shows when its picture is missing, in the order of the hints.
-constexpr text::Id Faces[15] = {
-    text::Id::FaceNew,       text::Id::FacePause,     text::Id::FaceSound,
-    text::Id::FaceBackground, text::Id::FaceHighscores, text::Id::FaceExit,
-    text::Id::FaceRules,     text::Id::FaceInfo,      text::Id::FaceTongue,
-    text::Id::FaceTurnLeft,  text::Id::FaceTurnRight, text::Id::FaceMirrorHorizontal,
-    text::Id::FaceMirrorVertical, text::Id::FaceBomb, text::Id::FaceHammer,
 };
 
 QToolButton* makeButton(QWidget* parent, const char* picture, const QRect& bounds, bool flat) {
@@ -175,7 +167,7 @@ LinkLabel* MainControls::homepageLink() {
 void MainControls::showFaces() {
     const auto buttons = hintButtons();
     for (int i = 0; i < buttons.size(); ++i)
-        if (buttons[i]->icon().isNull()) buttons[i]->setText(QString::fromUtf8(text::get(Faces[i])));
+        if (buttons[i]->icon().isNull()) buttons[i]->setText(QString::fromUtf8(text::get(text::faceOf(i))));
 }
 
 QList<QToolButton*> MainControls::hintButtons() const {

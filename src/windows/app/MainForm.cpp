@@ -1,12 +1,12 @@
 #include "MainForm.h"
 
-#include "ControlNames.h"
 #include "Delay.h"
 #include "Explode.h"
 #include "Scale.h"
 #include "VirtualKeys.h"
 #include "core/game/Tongue.h"
 #include "core/records/IniStore.h"
+#include "core/text/ControlTexts.h"
 #include "core/text/Describe.h"
 #include "core/text/ErrorMessage.h"
 #include "core/text/Texts.h"
@@ -179,9 +179,9 @@ void TMainForm::freeFonts() {
 }
 
 SpeedButton* TMainForm::hintButton(int i) {
-    SpeedButton* buttons[HintButtonCount] = {&NewBtn,   &PauseBtn, &soundbtn, &BackBtn,   &HighScoreBtn,
-                                             &ExitBtn,  &RulesBtn, &InfoBtn,  &TongueBtn, &leftBtn,
-                                             &rightBtn, &horizBtn, &vertbtn,  &BlastBtn,  &GiveUpBtn};
+    SpeedButton* buttons[text::HintButtonCount] = {&NewBtn,   &PauseBtn, &soundbtn, &BackBtn,   &HighScoreBtn,
+                                                   &ExitBtn,  &RulesBtn, &InfoBtn,  &TongueBtn, &leftBtn,
+                                                   &rightBtn, &horizBtn, &vertbtn,  &BlastBtn,  &GiveUpBtn};
     return buttons[i];
 }
 
@@ -276,7 +276,7 @@ void TMainForm::makeControls() {
     // Later controls lie over earlier ones: the field at the bottom.
     SetWindowPos(box.hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
-    for (int i = 0; i < HintButtonCount; ++i)
+    for (int i = 0; i < text::HintButtonCount; ++i)
         annotations_.setRole(hintButton(i)->hwnd(), ROLE_SYSTEM_PUSHBUTTON);
     annotations_.setRole(Panel1.hwnd(), ROLE_SYSTEM_TOOLBAR);
     annotations_.setRole(tamorinScroll.hwnd(), ROLE_SYSTEM_LINK);
@@ -289,10 +289,10 @@ void TMainForm::makeToolTips() {
                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance_, nullptr);
     // The start's hints until a language is chosen, then the chosen language's.
-    for (int i = 0; i < HintButtonCount; ++i)
+    for (int i = 0; i < text::HintButtonCount; ++i)
         if (languageChosen_)
-            setHint(*hintButton(i), text::get(hintOf(i)));
-        else if (const auto hint = startHintOf(i))
+            setHint(*hintButton(i), text::get(text::hintOf(i)));
+        else if (const auto hint = text::startHintOf(i))
             setHint(*hintButton(i), *hint);
 }
 
@@ -364,9 +364,9 @@ void TMainForm::applyDpi(unsigned dpi, const RECT* suggested) {
     ScoreLabel.setFont(scoreFont_);
     tamorinScroll.setFont(bannerFont_);
     Pausentext.setFont(pauseFont_, k);
-    for (int i = 0; i < HintButtonCount; ++i) {
+    for (int i = 0; i < text::HintButtonCount; ++i) {
         hintButton(i)->setScale(k);
-        if (!hintButton(i)->hasPicture()) hintButton(i)->setFace(say(faceOf(i)), uiFont_);
+        if (!hintButton(i)->hasPicture()) hintButton(i)->setFace(say(text::faceOf(i)), uiFont_);
     }
     MoveWindow(Panel1.hwnd(), 0, 0, ClientWidth * k, ToolbarHeight * k, TRUE);
     MoveWindow(ScoreLabel.hwnd(), ScoreBounds.x * k, ScoreBounds.y * k, ScoreBounds.w * k, ScoreBounds.h * k,
@@ -503,24 +503,24 @@ void TMainForm::ExitBtnClick() {
 
 void TMainForm::ApplyLanguage() {
     languageChosen_ = true;
-    for (int i = 0; i < HintButtonCount; ++i)
-        setHint(*hintButton(i), text::get(hintOf(i)));
+    for (int i = 0; i < text::HintButtonCount; ++i)
+        setHint(*hintButton(i), text::get(text::hintOf(i)));
     tamorinScroll.setLine(say(text::Id::Banner));
     showTexts();
 }
 
 void TMainForm::showTexts() {
-    for (int i = 0; i < HintButtonCount; ++i) {
+    for (int i = 0; i < text::HintButtonCount; ++i) {
         SpeedButton& b = *hintButton(i);
-        b.setName(widen(nameOf(i)));
-        if (!b.hasPicture()) b.setFace(say(faceOf(i)), uiFont_);
+        b.setName(widen(text::nameOf(i)));
+        if (!b.hasPicture()) b.setFace(say(text::faceOf(i)), uiFont_);
     }
     SetWindowTextW(Panel1.hwnd(), say(text::Id::ToolbarName).c_str());
     SetWindowTextW(tamorinScroll.hwnd(), say(text::Id::BannerName).c_str());
     SetWindowTextW(box.hwnd(), say(text::Id::FieldName).c_str());
     Pausentext.setText(say(text::Id::PauseText));
-    for (int i = 0; i < HintButtonCount; ++i)
-        annotations_.setDescription(hintButton(i)->hwnd(), widen(keyOf(i)));
+    for (int i = 0; i < text::HintButtonCount; ++i)
+        annotations_.setDescription(hintButton(i)->hwnd(), widen(text::keyOf(i)));
     fieldDescription_.clear(); // the words changed with the language
     describeField();
 }

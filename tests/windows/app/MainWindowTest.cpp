@@ -2,10 +2,10 @@
 // settings it starts from, and the names, roles and keys of its controls in either language.
 #include "core/game/Tongue.h"
 #include "core/records/IniStore.h"
+#include "core/text/ControlTexts.h"
 #include "core/text/Texts.h"
 #include "windows/WideText.h"
 #include "windows/app/Accessible.h"
-#include "windows/app/ControlNames.h"
 #include "windows/app/MainForm.h"
 
 #include <gtest/gtest.h>
@@ -112,9 +112,9 @@ protected:
         const auto byClass = childrenByClass(form->hwnd());
         const auto it = byClass.find(L"TSpeedButton");
         if (it == byClass.end()) return out;
-        for (int i = 0; i < HintButtonCount; ++i)
+        for (int i = 0; i < text::HintButtonCount; ++i)
             for (HWND b : it->second)
-                if (told(b).name == widen(nameOf(i))) out.push_back(b);
+                if (told(b).name == widen(text::nameOf(i))) out.push_back(b);
         return out;
     }
 
@@ -149,12 +149,14 @@ TEST_F(MainWindow, StartsFromTheStoredSoundAndPatternInGerman) {
 
 TEST_F(MainWindow, ButtonsAreNamedInTheLanguageChosen) {
     const auto german = buttons();
-    ASSERT_EQ(german.size(), static_cast<std::size_t>(HintButtonCount)) << "a button lacks its German name";
+    ASSERT_EQ(german.size(), static_cast<std::size_t>(text::HintButtonCount))
+        << "a button lacks its German name";
     EXPECT_EQ(told(german[0]).name, L"Neues Spiel");
     Tongue = 0;
     form->ApplyLanguage();
     const auto english = buttons();
-    ASSERT_EQ(english.size(), static_cast<std::size_t>(HintButtonCount)) << "a button lacks its English name";
+    ASSERT_EQ(english.size(), static_cast<std::size_t>(text::HintButtonCount))
+        << "a button lacks its English name";
     EXPECT_EQ(english, german);
     EXPECT_EQ(told(english[0]).name, L"New game");
 }
@@ -165,11 +167,11 @@ TEST_F(MainWindow, ButtonsTellTheirRoleKeyAndStateWhereTheSystemTakesAnnotations
     // The annotations reach the system once the window has first shown.
     form->afterFirstShow();
     const auto b = buttons();
-    ASSERT_EQ(b.size(), static_cast<std::size_t>(HintButtonCount));
-    for (int i = 0; i < HintButtonCount; ++i) {
+    ASSERT_EQ(b.size(), static_cast<std::size_t>(text::HintButtonCount));
+    for (int i = 0; i < text::HintButtonCount; ++i) {
         const Told t = told(b[static_cast<std::size_t>(i)]);
         EXPECT_EQ(t.role, ROLE_SYSTEM_PUSHBUTTON) << "button " << i;
-        EXPECT_EQ(t.description, widen(keyOf(i))) << "button " << i;
+        EXPECT_EQ(t.description, widen(text::keyOf(i))) << "button " << i;
     }
     EXPECT_EQ(told(b[0]).description, L"Taste Strg+N");
     EXPECT_EQ(told(b[2]).state & STATE_SYSTEM_PRESSED, 0) << "sound was stored off";

@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include "windows/Paint.h"
+
 namespace parzella::win {
 
 void Panel::create(HINSTANCE instance, HWND parent, int x, int y, int w, int h) {
@@ -10,16 +12,13 @@ void Panel::create(HINSTANCE instance, HWND parent, int x, int y, int w, int h) 
 
 LRESULT Panel::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        RECT rc;
-        GetClientRect(hwnd_, &rc);
-        FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
-        DrawEdge(dc, &rc, BDR_RAISEDOUTER, BF_RECT);
-        EndPaint(hwnd_, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return paintWindow(hwnd_, [this](HDC dc) {
+            RECT rc;
+            GetClientRect(hwnd_, &rc);
+            FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+            DrawEdge(dc, &rc, BDR_RAISEDOUTER, BF_RECT);
+        });
     case WM_ERASEBKGND:
         return 1;
     case WM_CTLCOLORSTATIC: {
@@ -52,23 +51,20 @@ void Label::setText(const std::wstring& text) {
 
 LRESULT Label::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        RECT rc;
-        GetClientRect(hwnd_, &rc);
-        FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
-        wchar_t text[256] = {};
-        const int n = GetWindowTextW(hwnd_, text, 256);
-        HGDIOBJ old =
-            SelectObject(dc, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        DrawTextW(dc, text, n, &rc, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, old);
-        EndPaint(hwnd_, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return paintWindow(hwnd_, [this](HDC dc) {
+            RECT rc;
+            GetClientRect(hwnd_, &rc);
+            FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+            wchar_t text[256] = {};
+            const int n = GetWindowTextW(hwnd_, text, 256);
+            HGDIOBJ old =
+                SelectObject(dc, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            DrawTextW(dc, text, n, &rc, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+            SelectObject(dc, old);
+        });
     case WM_ERASEBKGND:
         return 1;
     default:

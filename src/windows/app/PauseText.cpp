@@ -1,5 +1,7 @@
 #include "PauseText.h"
 
+#include "windows/Paint.h"
+
 #include <windowsx.h>
 
 namespace parzella::win {
@@ -33,9 +35,8 @@ void PauseText::paint(HDC dc) {
     RECT rc;
     GetClientRect(hwnd_, &rc);
     const int w = rc.right, h = rc.bottom;
-    HDC mem = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, w, h);
-    HGDIOBJ oldBitmap = SelectObject(mem, bitmap);
+    OffscreenDc offscreen(dc, w, h);
+    HDC mem = offscreen.dc();
     FillRect(mem, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     if (behind_) behind_(mem);
     HGDIOBJ oldFont =
@@ -59,21 +60,12 @@ void PauseText::paint(HDC dc) {
     RECT box{0, top, w, h};
     DrawTextW(mem, text_.c_str(), static_cast<int>(text_.size()), &box, flags);
     SelectObject(mem, oldFont);
-    BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(mem);
 }
 
 LRESULT PauseText::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        paint(dc);
-        EndPaint(hwnd_, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return paintWindow(hwnd_, [this](HDC dc) { paint(dc); });
     case WM_ERASEBKGND:
         return 1;
     case WM_LBUTTONUP:

@@ -1,5 +1,7 @@
 #include "ScrollText.h"
 
+#include "windows/Paint.h"
+
 #include <windowsx.h>
 
 #include <cmath>
@@ -68,9 +70,8 @@ void ScrollText::paint(HDC dc) {
     GetClientRect(hwnd_, &rc);
     const int w = rc.right, h = rc.bottom;
     // Each step is drawn off the screen on the black ground and then copied.
-    HDC mem = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, w, h);
-    HGDIOBJ oldBitmap = SelectObject(mem, bitmap);
+    OffscreenDc offscreen(dc, w, h);
+    HDC mem = offscreen.dc();
     FillRect(mem, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     HGDIOBJ oldFont =
         SelectObject(mem, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
@@ -80,21 +81,12 @@ void ScrollText::paint(HDC dc) {
     const int top = textHeight_ > h ? 0 : (h - textHeight_) / 2;
     TextOutW(mem, textLeft(step_, textWidth_, w), top, text_.c_str(), static_cast<int>(text_.size()));
     SelectObject(mem, oldFont);
-    BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(mem);
 }
 
 LRESULT ScrollText::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        paint(dc);
-        EndPaint(hwnd_, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return paintWindow(hwnd_, [this](HDC dc) { paint(dc); });
     case WM_ERASEBKGND:
         return 1;
     case WM_TIMER:

@@ -1,5 +1,6 @@
 #include "SpeedButton.h"
 
+#include "windows/Paint.h"
 #include "windows/Resources.h"
 
 #include <windowsx.h>
@@ -130,9 +131,8 @@ void SpeedButton::paint(HDC dc) {
         return;
     }
     // Drawn off the screen and copied at once: no flicker between the face and the picture.
-    HDC mem = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, w, h);
-    HGDIOBJ old = SelectObject(mem, bitmap);
+    OffscreenDc offscreen(dc, w, h);
+    HDC mem = offscreen.dc();
     FillRect(mem, &rc, GetSysColorBrush(COLOR_BTNFACE));
     const bool in = sunken();
     if (kind_ == Kind::Raised) {
@@ -168,21 +168,12 @@ void SpeedButton::paint(HDC dc) {
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(mem, oldFont);
     }
-    BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-    DeleteObject(bitmap);
-    DeleteDC(mem);
 }
 
 LRESULT SpeedButton::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        paint(dc);
-        EndPaint(hwnd_, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return paintWindow(hwnd_, [this](HDC dc) { paint(dc); });
     case WM_ERASEBKGND:
         return 1;
     case WM_MOUSEMOVE: {

@@ -6,6 +6,7 @@
 #include "core/game/Frontend.h"
 #include "core/game/Tongue.h"
 #include "core/records/HighscoreList.h"
+#include "windows/Paint.h"
 #include "windows/Resources.h"
 #include "windows/WideText.h"
 
@@ -731,13 +732,8 @@ LRESULT CALLBACK DialogWindow::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM
 
 LRESULT DialogWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        paint(dc);
-        EndPaint(hwnd_, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return paintWindow(hwnd_, [this](HDC dc) { paint(dc); });
     case WM_ACTIVATE:
         if (LOWORD(wp) == WA_INACTIVE) {
             HWND focus = GetFocus();
@@ -870,24 +866,21 @@ void DialogWindow::openLink(HWND link) {
 
 LRESULT DialogWindow::handleLink(HWND link, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(link, &ps);
-        RECT rc;
-        GetClientRect(link, &rc);
-        FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE)); // opaque
-        HGDIOBJ old = SelectObject(dc, link_);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc,
-                     IsWindowEnabled(link) ? ref(readableOn(0x0000FF, face())) : GetSysColor(COLOR_GRAYTEXT));
-        const std::wstring t = windowText(link);
-        DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &rc,
-                  DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, old);
-        if (GetFocus() == link) DrawFocusRect(dc, &rc);
-        EndPaint(link, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return paintWindow(link, [&](HDC dc) {
+            RECT rc;
+            GetClientRect(link, &rc);
+            FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE)); // opaque
+            HGDIOBJ old = SelectObject(dc, link_);
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, IsWindowEnabled(link) ? ref(readableOn(0x0000FF, face()))
+                                                   : GetSysColor(COLOR_GRAYTEXT));
+            const std::wstring t = windowText(link);
+            DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &rc,
+                      DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+            SelectObject(dc, old);
+            if (GetFocus() == link) DrawFocusRect(dc, &rc);
+        });
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_ENABLE:

@@ -20,6 +20,8 @@
 //   paced    as msgwait, but each wait ends its length after the last one was due (not after it
 //            began), so the drawing and the timer's lateness do not add up over an effect; after a
 //            pause of more than 20 ms the count starts afresh
+#include "FloorWindow.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -142,11 +144,8 @@ LRESULT CALLBACK probeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         EndPaint(hwnd, &ps);
         return 0;
     }
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
     default:
-        return DefWindowProcW(hwnd, msg, wp, lp);
+        return bench::quitOnDestroy(hwnd, msg, wp, lp);
     }
 }
 
@@ -182,28 +181,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR cmdLine, int show) {
     canvasDc = CreateCompatibleDC(nullptr);
     SelectObject(canvasDc, dib);
 
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = probeProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"ParzellaEffectProbe";
-    if (!RegisterClassExW(&wc)) return 1;
-    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    RECT r{0, 0, 520, 406};
-    AdjustWindowRectEx(&r, style, FALSE, 0);
-    HWND hwnd =
-        CreateWindowExW(0, wc.lpszClassName, L"Parzella effect probe", style, CW_USEDEFAULT, CW_USEDEFAULT,
-                        r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance, nullptr);
-    if (!hwnd) return 1;
-    ShowWindow(hwnd, show);
-    UpdateWindow(hwnd);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    if (!bench::openGameSizedWindow(instance, probeProc, L"ParzellaEffectProbe", L"Parzella effect probe",
+                                    show))
+        return 1;
+    const int code = bench::runMessages();
     timeEndPeriod(1);
-    return static_cast<int>(msg.wParam);
+    return code;
 }

@@ -4,6 +4,8 @@
 // game pushes a changed rectangle (GetDC, FillRect, GdiFlush), and goes back to its message loop.
 //
 //   floor_click.exe X,Y,W,H      the square, in client pixels (default 430,61,60,60: the preview)
+#include "FloorWindow.h"
+
 #include <windows.h>
 
 #include <cwchar>
@@ -38,11 +40,8 @@ LRESULT CALLBACK floorProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         EndPaint(hwnd, &ps);
         return 0;
     }
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
     default:
-        return DefWindowProcW(hwnd, msg, wp, lp);
+        return bench::quitOnDestroy(hwnd, msg, wp, lp);
     }
 }
 
@@ -52,26 +51,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR cmdLine, int show) {
     int x = 0, y = 0, w = 0, h = 0;
     if (cmdLine && std::swscanf(cmdLine, L"%d,%d,%d,%d", &x, &y, &w, &h) == 4 && w > 0 && h > 0)
         square = {x, y, x + w, y + h};
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = floorProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"ParzellaFloorClick";
-    if (!RegisterClassExW(&wc)) return 1;
-    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    RECT r{0, 0, 520, 406};
-    AdjustWindowRectEx(&r, style, FALSE, 0);
-    HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"Parzella floor", style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance, nullptr);
-    if (!hwnd) return 1;
-    ShowWindow(hwnd, show);
-    UpdateWindow(hwnd);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return static_cast<int>(msg.wParam);
+    if (!bench::openGameSizedWindow(instance, floorProc, L"ParzellaFloorClick", L"Parzella floor", show))
+        return 1;
+    return bench::runMessages();
 }

@@ -65,10 +65,11 @@ done
 
 # ---- the tools: the floors cross-built, the host tools found in a desktop bench build or built ------
 # build_if_stale OUTPUT SOURCE COMMAND...: runs COMMAND when OUTPUT is missing or older than SOURCE
+# or the floors' shared FloorWindow.h
 build_if_stale() {
     local out=$1 src=$2
     shift 2
-    [ -x "$out" ] && [ "$out" -nt "$src" ] && return 0
+    [ -x "$out" ] && [ "$out" -nt "$src" ] && [ "$out" -nt "$HERE/FloorWindow.h" ] && return 0
     "$@" || { echo "could not build $out" >&2; return 1; }
 }
 WINFLAGS=(-std=c++20 -O2 -Wall -Wextra -municode -mwindows -static -s)

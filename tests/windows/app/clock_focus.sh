@@ -8,9 +8,7 @@
 set -uo pipefail
 BUILD_DIR=${1:?} SOURCE_DIR=${2:?}
 . "$SOURCE_DIR/tests/windows/e2e/lib.sh"
-other=""
-stop_other() { [ -n "$other" ] && kill "$other" 2>/dev/null; win_cleanup; }
-trap stop_other EXIT
+trap win_cleanup_other EXIT
 
 bar() { win_shot "$E2E_TMP/bar.png" && e2e_bar_right "$E2E_TMP/bar.png"; }
 # The bar over three seconds: prints how many pixels it lost.
@@ -56,7 +54,7 @@ lost=$(lost_in_3s)
 [ "$lost" -ge 9 ] || fail "the clock did not go on after the language dialog closed: $lost pixels"
 
 "$WINELOADER" notepad >/dev/null 2>&1 </dev/null &
-other=$!
+OTHER_PID=$!
 pad=$(e2e_wait_window "Untitled - Notepad" 30) || fail "notepad did not open"
 aside "$pad"
 xdotool windowactivate --sync "$pad"

@@ -7,15 +7,13 @@
 set -uo pipefail
 BUILD_DIR=${1:?} SOURCE_DIR=${2:?}
 . "$SOURCE_DIR/tests/windows/e2e/lib.sh"
-other=""
-stop_other() { [ -n "$other" ] && kill "$other" 2>/dev/null; win_cleanup; }
-trap stop_other EXIT
+trap win_cleanup_other EXIT
 
 check_with() { # WHAT TITLE COMMAND...
   local what=$1 title=$2 win before
   shift 2
   "$@" >/dev/null 2>&1 </dev/null &
-  other=$!
+  OTHER_PID=$!
   win=$(e2e_wait_window "$title" 30) || fail "$what did not open"
   xdotool windowmove --sync "$win" 1200 900
   xdotool windowactivate --sync "$win"
@@ -37,9 +35,9 @@ check_with() { # WHAT TITLE COMMAND...
   [ "$got" = "$(e2e_turn_right "$before")" ] || fail "F6 after the greeting (with $what behind it) made $got of $before"
   kill "$GAME_PID" 2>/dev/null
   wait "$GAME_PID" 2>/dev/null
-  kill "$other" 2>/dev/null
-  wait "$other" 2>/dev/null
-  other=""
+  kill "$OTHER_PID" 2>/dev/null
+  wait "$OTHER_PID" 2>/dev/null
+  OTHER_PID=""
 }
 
 check_with "an X program" "focus-keeper" xmessage -name focus-keeper -title focus-keeper "another program"

@@ -27,6 +27,14 @@ win_cleanup() {
   return 0
 }
 
+# Another program a test runs beside the game, its pid in OTHER_PID (empty while there is none):
+# win_cleanup_other ends it and then what win_cleanup ends. Such a test sets it as its EXIT trap.
+OTHER_PID=""
+win_cleanup_other() {
+  [ -n "$OTHER_PID" ] && kill "$OTHER_PID" 2>/dev/null
+  win_cleanup
+}
+
 # wine's reg.exe; its piped output is in code page 437, its lines end in CR LF.
 win_reg() { "$WINELOADER" reg "$@" 2>/dev/null | iconv -f CP437 -t UTF-8 | tr -d '\r'; }
 

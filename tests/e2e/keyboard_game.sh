@@ -114,5 +114,5 @@ e2e_answer "Tamorin - Freeware-Info" Return
 for i in $(seq 1 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end"
 wait "$GAME_PID" || fail "the game ended with an error"
-[ "$(e2e_ini_value player0)" = "$stones,Keys" ] || fail "player0 is '$(e2e_ini_value player0)', expected '$stones,Keys'"
+e2e_wait_ini player0 "$stones,Keys" || fail "player0 is '$(e2e_ini_value player0)', expected '$stones,Keys'"
 echo "keyboard game: ok ($stones stones)"

@@ -98,7 +98,7 @@ sleep 0.3
 xdotool windowactivate --sync "$hs" type --delay 20 "Tester"
 xdotool key Return
 e2e_wait_gone "Parzella - Bestenliste" || fail "the best scores did not close"
-[ "$(e2e_ini_value player0)" = "$stones,Tester" ] || fail "player0 is '$(e2e_ini_value player0)', expected '$stones,Tester'"
+e2e_wait_ini player0 "$stones,Tester" || fail "player0 is '$(e2e_ini_value player0)', expected '$stones,Tester'"
 
 # Game over: turning, placing, the bomb, the hammer and pause do nothing; the field stays as it is.
 e2e_wait_still "$E2E_TMP/over.png" || fail "the field did not come to rest after the game ended"

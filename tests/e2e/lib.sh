@@ -158,6 +158,15 @@ e2e_ini_value() {
   awk -F= -v k="$1" '/^\[/{s=$0} s=="[common]" && $1==k {sub(/^[^=]*=/, ""); gsub(/^"|"$/, ""); print; exit}' "$SETTINGS"
 }
 
+# Waits up to five seconds for a key in [common] to hold a value. The best scores are written once
+# their dialog has closed, so the file may still be on its way when the window is gone.
+e2e_wait_ini() {
+  e2e_poll 5 e2e_ini_is "$1" "$2"
+}
+e2e_ini_is() {
+  [ "$(e2e_ini_value "$1" 2>/dev/null)" = "$2" ]
+}
+
 # Reads the piece in the preview of a screenshot as nine characters in stored order (column by
 # column, top to bottom): X where the square shows the level tile given by its x in the cell sheet.
 e2e_read_piece() {

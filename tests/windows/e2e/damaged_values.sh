@@ -51,8 +51,10 @@ e2e_wait_gone "$SCORES_TITLE" || fail "the best scores did not close"
 win_quit
 
 # The settings and the place written again, as texts of their usual size.
+# The values are written as the game ends: give the last write a moment to reach the registry.
+stored_as_text() { [ "$(win_type "$1")" = REG_SZ ] && [ "$(win_value "$1")" = "$2" ]; }
 for v in back:0 sound:1; do
-  [ "$(win_type "${v%%:*}")" = REG_SZ ] && [ "$(win_value "${v%%:*}")" = "${v#*:}" ] ||
+  e2e_poll 5 stored_as_text "${v%%:*}" "${v#*:}" ||
     fail "${v%%:*} is a $(win_type "${v%%:*}") '$(win_value "${v%%:*}")' after the game, expected the text '${v#*:}'"
 done
 place=$(win_value MainForm)

@@ -66,6 +66,24 @@ def row(figure, values, unit, floor_values, goal, limit):
     print(f"| {figure} | {med:.3g} {unit} | {spread} | {floor:.3g} {unit} | {ratio:.3g} | {goal}{verdict} |", flush=True)
 
 
+def watch_next_frame(d, event, took):
+    """Arms the page to time the next `event` on the field until the first frame the browser makes
+    after the changed pixels were put (another is asked for should they not be put yet); the time
+    lands in window[took], on the page's clock."""
+    d.execute_script("""
+        const [event, took] = arguments;
+        window.lastFlushAt = 0; if (window.parzellaTest) parzellaTest.lastFlushAt = 0;
+        window[took] = 0;
+        document.getElementById('box').addEventListener(event, e => {
+          const frame = () => {
+            const put = window.parzellaTest ? parzellaTest.lastFlushAt : window.lastFlushAt;
+            if (put) window[took] = performance.now() - e.timeStamp;
+            else requestAnimationFrame(frame);
+          };
+          requestAnimationFrame(frame);
+        }, { once: true, capture: true });""", event, took)
+
+
 def forget_kept(d, server):
     """A page left keeps its game, and the next load would bring it back paused: every load here
     starts a new game, as the figures assume. Called with no page of the site open."""
@@ -150,17 +168,7 @@ def main():
                 # The frame is asked for by the press itself, before the page's own handler runs: the
                 # first frame the browser makes after the changed pixels were put (another is asked
                 # for should they not be put yet). Its start is read on the page's clock.
-                d.execute_script("""
-                    window.lastFlushAt = 0; if (window.parzellaTest) parzellaTest.lastFlushAt = 0;
-                    window.pressTook = 0;
-                    document.getElementById('box').addEventListener('pointerdown', e => {
-                      const frame = () => {
-                        const put = window.parzellaTest ? parzellaTest.lastFlushAt : window.lastFlushAt;
-                        if (put) window.pressTook = performance.now() - e.timeStamp;
-                        else requestAnimationFrame(frame);
-                      };
-                      requestAnimationFrame(frame);
-                    }, { once: true, capture: true });""")
+                watch_next_frame(d, "pointerdown", "pressTook")
                 ActionChains(d).move_to_element(box).context_click().perform()
                 took = wait("return window.pressTook")
                 times.append(took)
@@ -270,17 +278,7 @@ def phone_rows(d, server, wait, rounds):
         at = 0
         for _ in range(count):
             at ^= 1
-            d.execute_script("""
-                window.lastFlushAt = 0; if (window.parzellaTest) parzellaTest.lastFlushAt = 0;
-                window.slideTook = 0;
-                document.getElementById('box').addEventListener('pointermove', e => {
-                  const frame = () => {
-                    const put = window.parzellaTest ? parzellaTest.lastFlushAt : window.lastFlushAt;
-                    if (put) window.slideTook = performance.now() - e.timeStamp;
-                    else requestAnimationFrame(frame);
-                  };
-                  requestAnimationFrame(frame);
-                }, { once: true, capture: true });""")
+            watch_next_frame(d, "pointermove", "slideTook")
             touch("touchMove", [cells[at]])
             times.append(wait("return window.slideTook"))
             time.sleep(random.uniform(0.1, 0.2))

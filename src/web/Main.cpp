@@ -39,6 +39,9 @@ EMSCRIPTEN_KEEPALIVE void web_create(double seed) { game = std::make_unique<WebG
 // 0: the canvas, 1: the backgrounds sheet (720 x 60), 2: the cells sheet (320 x 20); R, G, B, A bytes.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* web_raster(int which) { return game ? game->sheet(which) : nullptr; }
 
+// The pattern the game will start with (the page fetches its pixels before the start).
+EMSCRIPTEN_KEEPALIVE int web_pattern() { return game ? game->startingPattern() : 0; }
+
 EMSCRIPTEN_KEEPALIVE void web_start() {
     guarded([] { game->start(); });
 }

@@ -5,15 +5,16 @@
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 file(GLOB page_files ${PAGE}/*)
-list(FILTER page_files EXCLUDE REGEX "(sw\\.js|index\\.html|style\\.css|manifest\\.webmanifest)$")
-list(FILTER page_files EXCLUDE REGEX "(game|boot)\\.js$")
-file(COPY ${page_files} ${MODULE}/parzella.wasm DESTINATION ${SITE})
+list(FILTER page_files EXCLUDE REGEX "(sw\\.js|index\\.html|dialogs\\.html|style\\.css|manifest\\.webmanifest|boot\\.js)$")
+file(COPY ${page_files} ${MODULE}/parzella.wasm ${TEXTS} DESTINATION ${SITE})
 # The addresses and the maker shown by the page are build settings, as on the desktop.
-file(READ ${PAGE}/index.html page)
-foreach(v PARZELLA_HOMEPAGE PARZELLA_MAIL PARZELLA_MAKER_NAME PARZELLA_MAKER_STREET PARZELLA_MAKER_CITY)
-  string(REPLACE "@${v}@" "${${v}}" page "${page}")
+foreach(html index dialogs)
+  file(READ ${PAGE}/${html}.html page)
+  foreach(v PARZELLA_HOMEPAGE PARZELLA_MAIL PARZELLA_MAKER_NAME PARZELLA_MAKER_STREET PARZELLA_MAKER_CITY)
+    string(REPLACE "@${v}@" "${${v}}" page "${page}")
+  endforeach()
+  file(WRITE ${SITE}/${html}.html "${page}")
 endforeach()
-file(WRITE ${SITE}/index.html "${page}")
 # The manifest's description comes from the written texts, in German as every start is.
 string(CONCAT read_description
   "const fs = require('fs'); "
@@ -43,8 +44,10 @@ endforeach()
 foreach(dir sounds dialogs)
   file(COPY ${ROOT}/resources/${dir} DESTINATION ${SITE})
 endforeach()
-# The field's art as the one sheet made from resources/art (tools/ArtSheet.js).
-file(COPY ${ART_SHEET} DESTINATION ${SITE}/art)
+# The field's art as the one sheet made from resources/art, and the first frame's part of it
+# unpacked (tools/ArtSheet.js).
+get_filename_component(art ${ART_SHEET} DIRECTORY)
+file(COPY ${art}/ DESTINATION ${SITE}/art)
 # The buttons' pictures as one sheet per pixel ratio, made from resources/buttons, with the rules
 # that place them, added to the style.
 file(COPY ${SHEET}/sheet.png ${SHEET}/sheet@2x.png DESTINATION ${SITE}/buttons)
@@ -54,26 +57,12 @@ file(READ ${SHEET}/sheet.css rules)
 file(READ ${PAGE}/style.css style)
 file(READ ${SITE}/index.html page)
 string(REPLACE "<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${style}${rules}</style>" page "${page}")
-# So do the texts, the module's glue and the page's own script: the page's parsing never waits for
-# a script of its own to arrive, which the browser would hand over after the module and the sheets.
-file(READ ${TEXTS} texts)
+# So do the module's glue and the page's own first script: the page's parsing never waits for a
+# script of its own to arrive, which the browser would hand over after the module and the art.
 file(READ ${MODULE}/parzella.js glue)
-file(READ ${PAGE}/game.js game)
 file(READ ${PAGE}/boot.js boot)
-# The texts and game.js wait in the page as text until boot.js runs them: nothing in them may end
-# or escape that text.
-foreach(later texts game)
-  string(TOLOWER "${${later}}" lower)
-  if(lower MATCHES "</script|<!--")
-    message(FATAL_ERROR "${later}.js holds \"</script\" or \"<!--\", which would end its place in the page")
-  endif()
-endforeach()
-string(REPLACE "<script type=\"text/x-after-first-frame\" src=\"texts.js\"></script>"
-               "<script type=\"text/x-after-first-frame\">\n${texts}</script>" page "${page}")
 string(REPLACE "<script src=\"parzella.js\"></script>" "<script>\n${glue}</script>" page "${page}")
 string(REPLACE "<script src=\"boot.js\"></script>" "<script>\n${boot}</script>" page "${page}")
-string(REPLACE "<script type=\"text/x-after-first-frame\" src=\"game.js\"></script>"
-               "<script type=\"text/x-after-first-frame\">\n${game}</script>" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 file(MAKE_DIRECTORY ${SITE}/icons)
 file(COPY ${ROOT}/resources/icons/parzella-32.png ${ROOT}/resources/icons/parzella-128.png

@@ -68,6 +68,8 @@ std::uint8_t* WebGame::sheet(int which) {
     return which == 1 ? backgrounds_.raster().bits : cells_.raster().bits;
 }
 
+int WebGame::startingPattern() { return Game::backgroundIndex(store_.ReadInteger("common", "back", 0)); }
+
 void WebGame::start() {
     Tongue = 1;
     sound_ = store_.ReadBool("common", "sound", true);

@@ -33,6 +33,8 @@ public:
     // Reads the settings, sets up the first game, or brings back the one kept when the page was
     // left, and draws it.
     void start();
+    // The pattern start() will show, read as start() reads it: the page fetches its pixels first.
+    int startingPattern();
     void activate();
     void press(MouseButton button, KeyModifiers mods, int x, int y);
     void command(Command c);

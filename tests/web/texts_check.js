@@ -1,5 +1,5 @@
 // The page's texts.js, written from the game's table of texts while the site is put together (and
-// put into the page): it parses, both languages carry every text the page and its script ask for,
+// put into the site): it parses, both languages carry every text the page and its script ask for,
 // and quotes, line breaks and umlauts come through unchanged.
 // Run with node: node texts_check.js <site folder> <texts.js>.
 'use strict';
@@ -9,7 +9,8 @@ const assert = require('assert');
 
 const site = process.argv[2];
 const texts = new Function(fs.readFileSync(process.argv[3], 'utf8') + '\nreturn ParzellaTexts;')();
-const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+// The page and its dialogs, which come as a file of their own.
+const page = ['index.html', 'dialogs.html'].map(f => fs.readFileSync(path.join(site, f), 'utf8')).join('\n');
 
 // The names the page looks up: its data-hint, data-start-hint, data-text, data-name and data-label
 // attributes, and those its script asks for by name (the message dialogs, the buttons' captions, the
@@ -25,7 +26,8 @@ for (const lang of ['de', 'en']) {
   }
 }
 assert.deepStrictEqual(Object.keys(texts.de).sort(), Object.keys(texts.en).sort());
-assert.ok(page.includes(fs.readFileSync(process.argv[3], 'utf8')), 'the page does not hold these texts');
+assert.strictEqual(fs.readFileSync(path.join(site, 'texts.js'), 'utf8'), fs.readFileSync(process.argv[3], 'utf8'),
+                   'the site does not hold these texts');
 
 // Texts that show the writing of the file: quotes, line breaks, umlauts and the score's holes.
 assert.strictEqual(texts.en.ended, 'Goodbye! "New game" starts the next round.');

@@ -19,8 +19,12 @@ Game::Game(GameFrontend& frontend, RandomSource& random) : ui_(frontend), random
 
 void Game::firstGameSetup() { SetUpGame(m, random_, FirstGameTicks); }
 
+std::int32_t Game::backgroundIndex(std::int32_t index) {
+    return ((index % BackgroundCount) + BackgroundCount) % BackgroundCount;
+}
+
 void Game::setBackground(std::int32_t index) {
-    m.FBackIndex = ((index % BackgroundCount) + BackgroundCount) % BackgroundCount;
+    m.FBackIndex = backgroundIndex(index);
     m.FBackOffset = 60 * m.FBackIndex;
 }
 

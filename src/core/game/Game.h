@@ -33,6 +33,8 @@ public:
     // The background pattern, one of twelve: a stored number brought into range (a negative one
     // counts from the end), and the next pattern in turn. Only the model changes; the window draws.
     void setBackground(std::int32_t index);
+    // The pattern setBackground(index) shows: any number wraps round the twelve.
+    static std::int32_t backgroundIndex(std::int32_t index);
     void nextBackground();
 
     // Turning and mirroring.

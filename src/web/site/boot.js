@@ -1,8 +1,8 @@
 // The field's first frame, as early as the module and the art allow: the page's head asked for both;
 // this script makes the module, makes and starts the game and draws the field. The rest of the page
-// is brought to life only after that frame: the texts and game.js wait in the page as text, the
-// dialogs in a template. The module's calls to the page before then are kept and made, in order,
-// once game.js has taken them over.
+// is brought to life only after that frame: the dialogs, the texts and game.js are files of their
+// own, asked for then (the offline copy keeps them too). The module's calls to the page before then
+// are kept and made, in order, once game.js has taken them over.
 'use strict';
 window.parzellaBoot = (() => {
   const early = window.parzellaEarly;
@@ -233,20 +233,47 @@ window.parzellaBoot = (() => {
   // Before the first paint, with the layout that paint makes anyway.
   requestAnimationFrame(fit);
 
-  // The field's art: the backgrounds on top, the cells under them at (0, 60) (tools/ArtSheet.js).
-  async function readArt() {
-    // Should the early load have failed, the sheet is fetched again here.
-    const picture = await early.art.catch(async () => createImageBitmap(
-      await (await fetch('art/field.png')).blob(), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' }));
-    // Drawn the moment it is needed: a picture's decoding done ahead would be handed back late.
-    // Read twice (the two sheets), so kept in memory rather than on the graphics card.
-    const g = new OffscreenCanvas(picture.width, picture.height).getContext('2d', { willReadFrequently: true });
-    g.drawImage(picture, 0, 0);
-    return [g.getImageData(0, 0, 720, 60).data, g.getImageData(0, 60, 320, 20).data];
+  // The whole sheet, as a picture: the backgrounds on top, the cells under them at (0, 60)
+  // (tools/ArtSheet.js). Asked for once, after the first frame or should that frame's art fail.
+  let sheet = null;
+  function readSheet() {
+    sheet = sheet || (async () => {
+      const picture = await new Promise((resolve, reject) => {
+        const img = new Image();
+        img.onload = () => resolve(img);
+        img.onerror = () => reject(new Error('art/field.png could not be loaded'));
+        img.src = 'art/field.png';
+      });
+      // The art is opaque and carries no colour profile: drawn on a canvas it reads back unchanged.
+      const g = new OffscreenCanvas(picture.width, picture.height).getContext('2d', { willReadFrequently: true });
+      g.drawImage(picture, 0, 0);
+      return [g.getImageData(0, 0, 720, 60).data, g.getImageData(0, 60, 320, 20).data];
+    })();
+    return sheet;
+  }
+
+  async function fillSheet(mod) {
+    const [backgrounds, cells] = await readSheet();
+    mod.HEAPU8.set(backgrounds, mod._web_raster(1));
+    mod.HEAPU8.set(cells, mod._web_raster(2));
+  }
+
+  // The first frame's art into the module's sheets: the cells and the pattern the game starts with,
+  // as the head fetched them; the whole sheet instead should those requests have failed or the
+  // game start with another pattern than the head read from the settings.
+  async function firstArt(mod) {
+    const want = mod._web_pattern();
+    const first = await early.art.catch(e => {
+      console.error(e);
+      return null;
+    });
+    if (!first || first.pattern !== want) return fillSheet(mod);
+    const at = mod._web_raster(1) + want * 60 * 4;
+    for (let y = 0; y < 60; ++y) mod.HEAPU8.set(first.back.subarray(y * 240, (y + 1) * 240), at + y * 720 * 4);
+    mod.HEAPU8.set(first.cells, mod._web_raster(2));
   }
 
   async function start() {
-    const art = readArt();
     const mod = await createParzella({
       // The module compiled as its bytes came in, made at once: a module this small is made in well
       // under a millisecond, and an asynchronous instantiation's answer would wait like a fetch's.
@@ -264,9 +291,7 @@ window.parzellaBoot = (() => {
     });
     mod._web_create(hook ? hook.seed() : 0);
     image = new ImageData(new Uint8ClampedArray(mod.HEAPU8.buffer, mod._web_raster(0), 520 * 360 * 4), 520, 360);
-    const [backgrounds, cells] = await art;
-    mod.HEAPU8.set(backgrounds, mod._web_raster(1));
-    mod.HEAPU8.set(cells, mod._web_raster(2));
+    await firstArt(mod);
     await mod.ccall('web_start', null, [], [], { async: true });
     return mod;
   }
@@ -274,19 +299,35 @@ window.parzellaBoot = (() => {
   const started = start();
   started.catch(e => console.error(e));
 
-  // The rest of the page, once the first frame is on the screen: the dialogs from their template,
-  // the texts and game.js, which takes the module and the calls kept for it.
+  // A script of the page's, run in the order asked for.
+  const script = src => new Promise((resolve, reject) => {
+    const code = document.createElement('script');
+    code.src = src;
+    code.async = false;
+    code.onload = resolve;
+    code.onerror = () => reject(new Error(`${src} could not be loaded`));
+    document.body.append(code);
+  });
+
+  // The rest of the page, once the first frame is on the screen: the dialogs, the texts and
+  // game.js, which takes the module and the calls kept for it, and the other patterns. The page
+  // answers the player only when all are there, so no pattern is asked for before its pixels.
   async function wake() {
     const mod = await started;
     await firstFrame;
     await new Promise(resolve => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    const dialogsText = fetch('dialogs.html').then(r => {
+      if (!r.ok) throw new Error(`dialogs.html: ${r.status}`);
+      return r.text();
+    });
+    const code = Promise.all([script('texts.js'), script('game.js')]);
+    // Without the sheet the other patterns stay grey; the game goes on.
+    const patterns = fillSheet(mod).catch(e => console.error(e));
     const dialogs = document.getElementById('dialogs');
+    dialogs.innerHTML = await dialogsText;
+    await code;
+    await patterns;
     dialogs.replaceWith(dialogs.content);
-    for (const text of document.querySelectorAll('script[type="text/x-after-first-frame"]')) {
-      const code = document.createElement('script');
-      code.textContent = text.textContent;
-      text.replaceWith(code);
-    }
     page = window.parzellaPage({ mod, canvas, hook });
     waiting.splice(0).forEach(call => call());
     page.started();

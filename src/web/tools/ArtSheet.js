@@ -1,9 +1,12 @@
-// Puts the field's two art sheets from resources/art into one picture for the site, so the first
-// frame waits for one request and one decode instead of two:
+// Puts the field's two art sheets from resources/art into one picture for the site, and beside it
+// the pixels the first frame needs, unpacked:
 //   node ArtSheet.js RESOURCES_ART OUT.png
-// The backgrounds (720 x 60) fill the top, the cells (320 x 20) lie under them at (0, 60), where
-// the page's head reads them (index.html); the rest is black. Opaque, without a colour profile, so
-// a canvas reads it back unchanged.
+// The picture: the backgrounds (720 x 60) fill the top, the cells (320 x 20) lie under them at
+// (0, 60), where boot.js reads them; the rest is black. Opaque, without a colour profile, so a
+// canvas reads it back unchanged.
+// Beside it, as R, G, B, A bytes row by row: cells.rgba (320 x 20) and back-0.rgba .. back-11.rgba,
+// one 60 x 60 pattern each. The first frame takes these two of them (38 KB, less than the picture's
+// 77) without waiting for a picture's decoding, which the browser does only once the page is parsed.
 'use strict';
 const path = require('path');
 const { readPng, writePng } = require('./Png.js');
@@ -21,3 +24,12 @@ for (let i = 3; i < pixels.length; i += 4) pixels[i] = 255;
 backgrounds.pixels.copy(pixels, 0);
 for (let y = 0; y < 20; ++y) cells.pixels.copy(pixels, ((60 + y) * width) * 4, y * 320 * 4, (y + 1) * 320 * 4);
 writePng(out, { width, height, pixels }, { opaque: true });
+
+const fs = require('fs');
+const dir = path.dirname(out);
+fs.writeFileSync(path.join(dir, 'cells.rgba'), cells.pixels);
+for (let i = 0; i < 12; ++i) {
+  const pattern = Buffer.alloc(60 * 60 * 4);
+  for (let y = 0; y < 60; ++y) backgrounds.pixels.copy(pattern, y * 240, (y * 720 + i * 60) * 4, (y * 720 + i * 60 + 60) * 4);
+  fs.writeFileSync(path.join(dir, `back-${i}.rgba`), pattern);
+}

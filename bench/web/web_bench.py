@@ -52,7 +52,7 @@ const end = name => {
 };
 const nav = performance.getEntriesByType('navigation')[0];
 return { 'page received': nav.responseEnd, 'module received': end('parzella.wasm'),
-  'art received': end('art/field.png'),
+  'art received': Math.max(end('art/cells.rgba'), ...[...Array(12).keys()].map(i => end(`art/back-${i}.rgba`)).filter(t => t === t)),
   'first frame': window.firstPutAt };
 """
 

@@ -42,6 +42,11 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* web_raster(int which) { return game ? game->s
 // The pattern the game will start with (the page fetches its pixels before the start).
 EMSCRIPTEN_KEEPALIVE int web_pattern() { return game ? game->startingPattern() : 0; }
 
+// The page has come to life: from now on it hears what a screen reader says of the field.
+EMSCRIPTEN_KEEPALIVE void web_page_ready() {
+    guarded([] { game->pageReady(); });
+}
+
 EMSCRIPTEN_KEEPALIVE void web_start() {
     guarded([] { game->start(); });
 }

@@ -347,7 +347,14 @@ void WebGame::ShowScore() {
     describe();
 }
 
+void WebGame::pageReady() {
+    pageReady_ = true;
+    describe();
+}
+
 void WebGame::describe() {
+    if (!pageReady_)
+        return;
     const GameModel& m = game_.m;
     page_describe(text::fieldDescription(game_).c_str(), text::pieceDescription(m.FPiece).c_str(),
                   text::timeDescription(m.FTimeLeft, m.FTimeTotal).c_str(), text::wholeSeconds(m.FTimeLeft),

@@ -53,8 +53,10 @@ public:
     // that cell does. The aim ends either way; a cell off the board drops nothing.
     void dropAimed(int c, int r);
     // Tells the page what a screen reader hears of the field, the piece and the time bar; the page
-    // passes on only what changed.
+    // passes on only what changed. Nothing before the page has come to life (the first frame is
+    // drawn before it): pageReady() tells it then.
     void describe();
+    void pageReady();
     // Shows the first write the browser refused since the last report, if any, in the error box.
     void reportRefusal();
     // After every command, tick and key: the text of the game in progress, which the page stores when
@@ -122,6 +124,7 @@ private:
     BrowserStore store_;
     HighscoreList list_;
     bool sound_ = true;
+    bool pageReady_ = false;
     bool landing_ = false;
     bool timerOn_ = false;
     bool inTick_ = false;

@@ -360,6 +360,47 @@ class BrowserSuite(BrowserCase):
                     diff = [i // 4 for i in range(0, len(web), 4) if web[i:i + 4] != desktop[i:i + 4]]
                     self.fail(f"{len(diff)} pixels differ, the first at {(diff[0] % 520, diff[0] // 520)}")
 
+    def test_the_first_frame_shows_the_kept_pattern_and_the_button_every_other(self):
+        # The first frame takes the pattern the settings keep from a small file of its own, and from
+        # the whole sheet should that file fail or the page read the setting otherwise than the
+        # game does; the other patterns come with the sheet after the first frame.
+        margin = lambda: self.pixels(0, 100, 12, 20)  # the field's left margin: the pattern alone
+        pattern = lambda back: self.sheet("backgrounds", 60 * back, 100 % 60, 12, 20)
+        # The last one loaded takes the small file, so the button's patterns come from the sheet.
+        for stored, blocked, back in (("3", True, 3), ("7x", False, 0), ("-1", False, 11), ("5", False, 5)):
+            with self.subTest(stored=stored, blocked=blocked):
+                self.d.get("about:blank")
+                self.d.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                       {"origin": self.server.url().rstrip("/"), "storageTypes": "local_storage"})
+                # A page of the site that is not the game, to write the setting as a player's earlier visit left it.
+                self.d.get(self.server.url("manifest.webmanifest"))
+                self.js("localStorage.setItem('back', arguments[0])", stored)
+                # Blocked past the offline copy, which would answer otherwise.
+                self.d.execute_cdp_cmd("Network.enable", {})
+                self.d.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": blocked})
+                self.d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*.rgba"] if blocked else []})
+                try:
+                    self.load(clear=False)
+                finally:
+                    self.d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+                    self.d.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
+                    self.d.execute_cdp_cmd("Network.disable", {})
+                self.assertEqual(self.model()["back"], back)
+                self.assertEqual(margin(), pattern(back), "the first frame's pattern")
+                if blocked:
+                    # The page says why it took the whole sheet: the errors expected here.
+                    said = " ".join(e["message"] for e in self.d.get_log("browser") if e["level"] == "SEVERE")
+                    self.assertIn(f"back-{back}.rgba", said)
+        self.wait_dialog("freeware")
+        self.d.find_element(By.CSS_SELECTOR, "#freeware .ok").click()
+        self.wait_for(lambda: self.dialog() is None, "the greeting closed")
+        for _ in range(2):
+            back = (self.model()["back"] + 1) % 12
+            self.d.find_element(By.ID, "BackBtn").click()
+            self.wait_for(lambda: self.model()["back"] == back, "the next pattern")
+            self.idle()
+            self.assertEqual(margin(), pattern(back), f"pattern {back}")
+
     def test_click_places_piece_in_model_and_pixels(self):
         self.start()
         m = self.model()

@@ -330,6 +330,7 @@ window.parzellaBoot = (() => {
     dialogs.replaceWith(dialogs.content);
     page = window.parzellaPage({ mod, canvas, hook });
     waiting.splice(0).forEach(call => call());
+    mod._web_page_ready();
     page.started();
   }
   wake().catch(e => console.error(e));

@@ -387,10 +387,12 @@ class BrowserSuite(BrowserCase):
                     self.d.execute_cdp_cmd("Network.disable", {})
                 self.assertEqual(self.model()["back"], back)
                 self.assertEqual(margin(), pattern(back), "the first frame's pattern")
+                # The page that wrote the setting has no icon, which the browser asked for; blocked,
+                # the page says why it took the whole sheet. Nothing else went wrong.
+                said = [e["message"] for e in self.d.get_log("browser") if e["level"] == "SEVERE"]
+                self.assertEqual([m for m in said if "favicon.ico" not in m and not (blocked and ".rgba" in m)], [])
                 if blocked:
-                    # The page says why it took the whole sheet: the errors expected here.
-                    said = " ".join(e["message"] for e in self.d.get_log("browser") if e["level"] == "SEVERE")
-                    self.assertIn(f"back-{back}.rgba", said)
+                    self.assertTrue(any(f"back-{back}.rgba could not be loaded" in m for m in said), said)
         self.wait_dialog("freeware")
         self.d.find_element(By.CSS_SELECTOR, "#freeware .ok").click()
         self.wait_for(lambda: self.dialog() is None, "the greeting closed")

@@ -220,11 +220,15 @@ class TouchSuite(BrowserCase):
                 ".map(el => { const r = el.getBoundingClientRect(); return [el.id, r.left, r.top, r.width, r.height]; })"
         self.start()
         desk = self.js(where)
+        width = self.js("return innerWidth")
         self.phone(390, 844)
         self.start()
         self.assertNotEqual(self.js(where), desk)
         self.unphone()
-        self.wait_for(lambda: "hand" not in self.js("return document.documentElement.className"), "the desktop's layout")
+        # The pointer's change and the viewport's come as two events, in either order.
+        self.wait_for(lambda: "hand" not in self.js("return document.documentElement.className")
+                      and self.js("return innerWidth") == width, "the desktop's layout")
+        self.idle()
         self.assertEqual(self.js(where), desk)
         self.assertEqual(self.js("return getComputedStyle(document.getElementById('box')).clipPath"), "none")
 

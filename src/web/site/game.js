@@ -337,6 +337,14 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
   // (style.css), as wide as the screen.
   const fullHeight = {};
   const wordsAt = 12.5 / 11;
+  // Every target a finger uses in a dialog is 44 CSS pixels or more on the screen each way, and 8
+  // or more from the next: style.css sizes them from these two lengths in the dialog's own pixels,
+  // rounded up to the layout's 1/64 pixel.
+  function sizeTargets(el, k) {
+    const own = px => `${Math.ceil(px * 64 / k) / 64}px`;
+    el.style.setProperty('--touch', own(44));
+    el.style.setProperty('--apart', own(8));
+  }
   function placeDialogForHand(el) {
     const viewW = document.documentElement.clientWidth;
     const viewH = window.innerHeight;
@@ -344,18 +352,29 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     el.style.maxHeight = '';
     el.style.overflowY = '';
     el.classList.remove('narrow');
-    let w = el.offsetWidth;
-    let h = el.offsetHeight;
-    let k = Math.min(viewW / w, fullHeight[viewW] / h, 2);
+    // The targets grow as the scale falls, and the dialog with them: the scale is sought again
+    // until the dialog at its targets' size fits it.
+    let k = 2;
+    let w;
+    let h;
+    for (let tries = 0; tries < 8; ++tries) {
+      sizeTargets(el, k);
+      w = el.offsetWidth;
+      h = el.offsetHeight;
+      const fits = Math.min(viewW / w, fullHeight[viewW] / h, 2);
+      if (fits >= k) break;
+      k = fits;
+    }
     if (11 * k < 12) {
       if (w * wordsAt > viewW) {
         el.classList.add('narrow');
-        w = el.offsetWidth;
-        h = el.offsetHeight;
-        k = Math.min(viewW / w, 2);
+        k = Math.min(viewW / el.offsetWidth, 2);
       } else {
         k = wordsAt;
       }
+      sizeTargets(el, k);
+      w = el.offsetWidth;
+      h = el.offsetHeight;
     }
     const left = Math.max(0, Math.trunc((viewW - w * k) / 2));
     const top = Math.max(0, Math.trunc((viewH - h * k) / 2));
@@ -373,7 +392,6 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     });
     const edit = $('Edit1');
     edit.style.fontSize = `${16 / k + 0.01}px`;
-    edit.style.height = `${Math.max(15, Math.ceil(20 / k))}px`;
     const focused = document.activeElement;
     if (focused && el.contains(focused) && focused !== el) focused.scrollIntoView({ block: 'nearest' });
   }

@@ -351,7 +351,13 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     fullHeight[viewW] = Math.max(fullHeight[viewW] || 0, viewH);
     el.style.maxHeight = '';
     el.style.overflowY = '';
+    el.style.transform = '';
     el.classList.remove('narrow');
+    // The dialog's size unscaled, fractions kept: the targets' sizes are seldom whole pixels.
+    const measure = () => {
+      const r = el.getBoundingClientRect();
+      [w, h] = [r.width, r.height];
+    };
     // The targets grow as the scale falls, and the dialog with them: the scale is sought again
     // until the dialog at its targets' size fits it.
     let k = 2;
@@ -359,8 +365,7 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     let h;
     for (let tries = 0; tries < 8; ++tries) {
       sizeTargets(el, k);
-      w = el.offsetWidth;
-      h = el.offsetHeight;
+      measure();
       const fits = Math.min(viewW / w, fullHeight[viewW] / h, 2);
       if (fits >= k) break;
       k = fits;
@@ -368,13 +373,13 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     if (11 * k < 12) {
       if (w * wordsAt > viewW) {
         el.classList.add('narrow');
-        k = Math.min(viewW / el.offsetWidth, 2);
+        measure();
+        k = Math.min(viewW / w, 2);
       } else {
         k = wordsAt;
       }
       sizeTargets(el, k);
-      w = el.offsetWidth;
-      h = el.offsetHeight;
+      measure();
     }
     const left = Math.max(0, Math.trunc((viewW - w * k) / 2));
     const top = Math.max(0, Math.trunc((viewH - h * k) / 2));

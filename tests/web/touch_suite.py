@@ -254,6 +254,12 @@ class TouchSuite(BrowserCase):
         self.assertNotEqual(self.js(where), desk)
         self.unphone()
         self.wait_for(lambda: "hand" not in self.js("return document.documentElement.className"), "the desktop's layout")
+        # The pointer's change and the viewport's come as two events: the window takes the wide
+        # viewport's scale at the second, which may come a frame after the first.
+        try:
+            self.wait_for(lambda: self.js(where) == desk, "the desktop's places", timeout=3)
+        except AssertionError:
+            pass
         self.assertEqual(self.js(where), desk)
         self.assertEqual(self.js("return getComputedStyle(document.getElementById('box')).clipPath"), "none")
 
@@ -543,8 +549,10 @@ class TouchSuite(BrowserCase):
                 print(f"{w}x{h} {name}: smallest target {side:.1f}, smallest gap {apart:.1f}", file=sys.stderr)
 
     def test_name_entry_keeps_its_sizes_with_the_keyboard_up(self):
-        # Sideways and upright, the keyboard taking about half of the screen's height.
-        for (w, h), low in (((844, 390), 175), ((390, 844), 460), ((360, 800), 420)):
+        # Sideways and upright, the keyboard taking about half of the screen's height (a tablet's
+        # two fifths).
+        for (w, h), low in (((844, 390), 175), ((390, 844), 460), ((360, 800), 420), ((800, 360), 165),
+                            ((820, 1180), 700)):
             with self.subTest(f"{w}x{h}, then {w}x{low}"):
                 self.name_entry_with_the_keyboard(w, h, low)
 
@@ -553,6 +561,7 @@ class TouchSuite(BrowserCase):
         self.start()
         self.reach_name_entry()
         self.check_dialog_words(w, h, fits=h > 400)
+        self.check_dialog_targets(w, h)
         sizes = lambda: self.js("""
             const e = document.getElementById('Edit1'), ok = document.getElementById('hsOK');
             const s = e.getBoundingClientRect().width / e.offsetWidth;
@@ -575,12 +584,12 @@ class TouchSuite(BrowserCase):
                 self.assertAlmostEqual(a, b, delta=1 / 32, msg=f"the {key} changed size with the keyboard up")
         self.assertGreaterEqual(after["editAt"][0], 0, "the name box is out of sight")
         self.assertLessEqual(after["editAt"][1], low, "the name box is out of sight")
-        # The rest of the dialog is there to scroll to: its OK button.
-        self.js("document.getElementById('hsOK').scrollIntoView({block: 'nearest'})")
-        ok = self.rect("#hsOK")
-        self.assertTrue(ok[1] >= 0 and ok[1] + ok[3] <= low, f"the OK button cannot be reached: {ok}")
+        # The rest of the dialog is there to scroll to, each target of a finger's size: OK takes the
+        # finger's tap with the keyboard still up.
+        self.check_dialog_targets(w, low)
+        self.tap_in("#hsOK")
+        self.wait_for(lambda: self.dialog() is None, "the list closed by its OK")
         self.phone(w, h)
-        self.dialog_button("#hsOK")
         self.idle()
 
 

@@ -534,7 +534,7 @@ class TouchSuite(BrowserCase):
                     self.wait_dialog(dialog_id)
                     if kind:
                         self.assertEqual(self.js("return document.getElementById('message').dataset.kind"), kind)
-                    self.shot(f"dialog-{dialog_id}{'-' + kind if kind else ''}-{w}x{h}")
+                    self.shot(f"dialog-{name.replace(' ', '-')}-{w}x{h}")
                     try:
                         self.check_dialog_words(w, h, fits=(w, h) not in scrolls)
                         self.figures[(w, h, name)] = self.check_dialog_targets(w, h)

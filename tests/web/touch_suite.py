@@ -4,6 +4,9 @@ screen) and fingers sent through the DevTools protocol's Input domain, as a phon
 sends them. The helpers and the one browser are the browser suite's.
 
     tests/web/touch_suite.py build-web/site-test [test names...]
+
+PARZELLA_SHOTS=folder keeps pictures of what the player sees; PARZELLA_FIGURES=1 prints each
+dialog's smallest target and gap at each screen.
 """
 import os
 import sys
@@ -76,7 +79,8 @@ return { words, box: [r.left, r.top, r.width, r.height], scrolls: d.scrollHeight
 # Every part of the open dialog a finger works (its buttons, the close box, links, the switch, the
 # name box, the memos it scrolls), each brought into view as a finger would scroll to it: its box,
 # and at 3 x 3 points of the box (a pixel in from its edges: the browser finds what lies under a
-# point at whole pixels) whether a touch there reaches it and nothing else. A check box counts with its label, which takes the touch for it.
+# point at whole pixels) whether a touch there reaches it and nothing else. A check box counts with
+# its label, which takes the touch for it.
 DIALOG_TARGETS = """
 const d = document.querySelector('dialog[open]');
 const box = el => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
@@ -474,11 +478,12 @@ class TouchSuite(BrowserCase):
             self.assertTrue(x >= 0 and y >= 0 and x + bw <= w + 0.01 and y + bh <= h + 0.01,
                             f"{t['what']} at {t['box']} cannot be reached")
             self.assertEqual(t["missed"], [], f"touches on {t['what']} at {t['box']} reach something else")
-        boxes = m["boxes"]
-        gaps = [gap(a, b) for i, a in enumerate(boxes) for b in boxes[i + 1:]]
-        for (i, a), (j, b) in ((p, q) for p in enumerate(boxes) for q in enumerate(boxes) if p[0] < q[0]):
-            self.assertGreaterEqual(gap(a, b), 8 - 1 / 32,
-                                    f"{m['targets'][i]['what']} and {m['targets'][j]['what']} are too close")
+        boxes, names = m["boxes"], [t["what"] for t in m["targets"]]
+        gaps = []
+        for i, a in enumerate(boxes):
+            for j in range(i + 1, len(boxes)):
+                gaps.append(gap(a, boxes[j]))
+                self.assertGreaterEqual(gaps[-1], 8 - 1 / 32, f"{names[i]} and {names[j]} are too close")
         return min(min(t["box"][2:]) for t in m["targets"]), min(gaps, default=None)
 
     def tap_in(self, selector, fx=0.5, fy=0.5):

@@ -354,6 +354,8 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     el.style.transform = '';
     el.classList.remove('narrow');
     // The dialog's size unscaled, fractions kept: the targets' sizes are seldom whole pixels.
+    let w;
+    let h;
     const measure = () => {
       const r = el.getBoundingClientRect();
       [w, h] = [r.width, r.height];
@@ -361,8 +363,6 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     // The targets grow as the scale falls, and the dialog with them: the scale is sought again
     // until the dialog at its targets' size fits it.
     let k = 2;
-    let w;
-    let h;
     for (let tries = 0; tries < 8; ++tries) {
       sizeTargets(el, k);
       measure();

@@ -4,6 +4,9 @@ screen) and fingers sent through the DevTools protocol's Input domain, as a phon
 sends them. The helpers and the one browser are the browser suite's.
 
     tests/web/touch_suite.py build-web/site-test [test names...]
+
+PARZELLA_SHOTS=folder keeps pictures of what the player sees; PARZELLA_FIGURES=1 prints each
+dialog's smallest target and gap at each screen.
 """
 import os
 import sys
@@ -70,6 +73,36 @@ for (const el of d.querySelectorAll('*')) {
 }
 const r = d.getBoundingClientRect();
 return { words, box: [r.left, r.top, r.width, r.height], scrolls: d.scrollHeight > d.clientHeight + 0.5 };
+"""
+
+
+# Every part of the open dialog a finger works (its buttons, the close box, links, the switch, the
+# name box, the memos it scrolls), each brought into view as a finger would scroll to it: its box,
+# and at 3 x 3 points of the box (a pixel in from its edges: the browser finds what lies under a
+# point at whole pixels) whether a touch there reaches it and nothing else. A check box counts with
+# its label, which takes the touch for it.
+DIALOG_TARGETS = """
+const d = document.querySelector('dialog[open]');
+const box = el => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+const els = [...d.querySelectorAll('button, a[href], input, textarea, label, .memo')]
+  .filter(el => el.getClientRects().length && !(el.matches('input[type=checkbox]') && el.closest('label')));
+const targets = els.map(el => {
+  el.scrollIntoView({ block: 'nearest' });
+  const [x, y, w, h] = box(el);
+  const missed = [];
+  for (const fx of [0, 0.5, 1]) {
+    for (const fy of [0, 0.5, 1]) {
+      const px = x + 1 + fx * (w - 2);
+      const py = y + 1 + fy * (h - 2);
+      const hit = document.elementFromPoint(px, py);
+      if (!hit || (hit !== el && !el.contains(hit))) missed.push([Math.round(px), Math.round(py), hit ? hit.className || hit.tagName : null]);
+    }
+  }
+  return { what: el.id || el.className || el.tagName, box: [x, y, w, h], missed };
+});
+// The boxes all in one scroll position, for the gaps between them.
+d.scrollTop = 0;
+return { targets, boxes: els.map(box) };
 """
 
 
@@ -431,34 +464,98 @@ class TouchSuite(BrowserCase):
                         self.assertGreater(gap(la, lb), -1, f"{a['id']} ({a['text']!r}) lies over {b['id']} ({b['text']!r})")
         return m
 
-    def test_the_dialogs_fit_and_every_word_reads(self):
-        # The greeting, the rules and the best scores, upright on two phones and sideways: all there,
-        # their words large enough to read, the memos' too (they scroll).
-        dialogs = (("freeware", lambda: None), ("rules", lambda: self.tap_element("RulesBtn")),
-                   ("highscores", lambda: self.tap_element("HighScoreBtn")))
-        for w, h, fits in ((390, 844, True), (360, 800, True), (844, 390, False)):
+    def check_dialog_targets(self, w, h):
+        """Every target of the open dialog at least 44 x 44 CSS pixels, 8 or more from any other,
+        within the screen once scrolled to, and taking the touches made anywhere on it. Returns the
+        smallest side and the smallest gap."""
+        m = self.js(DIALOG_TARGETS)
+        for t in m["targets"]:
+            x, y, bw, bh = t["box"]
+            # Within the browser's layout units of 1/64 pixel.
+            self.assertGreaterEqual(min(bw, bh), 44 - 1 / 64, f"{t['what']} is {bw} x {bh}")
+            self.assertTrue(x >= 0 and y >= 0 and x + bw <= w + 0.01 and y + bh <= h + 0.01,
+                            f"{t['what']} at {t['box']} cannot be reached")
+            self.assertEqual(t["missed"], [], f"touches on {t['what']} at {t['box']} reach something else")
+        boxes, names = m["boxes"], [t["what"] for t in m["targets"]]
+        gaps = []
+        for i, a in enumerate(boxes):
+            for j in range(i + 1, len(boxes)):
+                gaps.append(gap(a, boxes[j]))
+                self.assertGreaterEqual(gaps[-1], 8 - 1 / 32, f"{names[i]} and {names[j]} are too close")
+        return min(min(t["box"][2:]) for t in m["targets"]), min(gaps, default=None)
+
+    def tap_in(self, selector, fx=0.5, fy=0.5):
+        """A finger's tap at a point of an element's box (fx, fy across and down it), the element
+        first brought into view as a finger would scroll the dialog to it."""
+        self.js("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'})", selector)
+        x, y, bw, bh = self.rect(selector)
+        self.tap(x + fx * bw, y + fy * bh)
+
+    def break_storage(self):
+        """The browser's storage refuses every write from now on, as a full one does."""
+        self.js("Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); }")
+
+    # Each dialog of the game in the order a player meets them here: the buttons tapped to open it
+    # ("drop" drops a piece, so that giving up leads to the next level), the kind of message it is,
+    # the screens where it scrolls within itself (as it did before its targets grew; elsewhere it
+    # fits), and what a finger taps to close it. The best scores and the language dialog close by
+    # their close box, tapped at its hit area's inner corner, away from the box drawn.
+    CLOSE_CORNER = (0.03, 0.97)
+    LOW = {(800, 360)}
+    DIALOGS = (
+        ("greeting", (), "freeware", None, {(844, 390), (800, 360)}, "#freeware .ok", None),
+        ("rules", ("RulesBtn",), "rules", None, LOW, "#rules .ok", None),
+        ("best scores", ("HighScoreBtn",), "highscores", None, LOW, "#highscores .closebox", CLOSE_CORNER),
+        ("language", ("TongueBtn",), "tongue", None, set(), "#tongue .closebox", CLOSE_CORNER),
+        ("give-up question", ("ExitBtn",), "message", "giveUpQ", set(), "#message .no", None),
+        ("next level", ("drop", "GiveUpBtn"), "message", "nextLevel", set(), "#message .yes", None),
+        # The second level has no cell to cover: giving up ends the game, and its points are named.
+        ("game over", ("GiveUpBtn",), "message", "gameOver", set(), "#message .ok", None),
+        ("name entry", (), "highscores", None, LOW, "#highscores .closebox", CLOSE_CORNER),
+        ("quit question", ("ExitBtn",), "message", "endGameQ", set(), "#message .no", None),
+        # Last: the storage refuses every write until the page is loaded again.
+        ("error box", ("refuse", "soundbtn"), "error", None, set(), "#error button", None),
+    )
+
+    def test_every_dialog_reads_fits_and_takes_a_finger(self):
+        # Every dialog at each of the five screens: whole on the screen (or scrolling within itself
+        # where the screen is too low for it), every word large enough to read, every target large
+        # enough for a finger and apart from the next, and each closed by a finger's tap.
+        self.figures = {}
+        for w, h in ((390, 844), (360, 800), (844, 390), (800, 360), (820, 1180)):
             self.phone(w, h)
             self.load()
-            for name, open_it in dialogs:
-                ok = {"highscores": "#hsOK"}.get(name, f"#{name} .ok")
+            for name, taps, dialog_id, kind, scrolls, close, at in self.DIALOGS:
                 with self.subTest(f"{name} at {w}x{h}"):
-                    open_it()
-                    self.wait_dialog(name)
-                    self.shot(f"dialog-{name}-{w}x{h}")
+                    for step in taps:
+                        if step == "drop":
+                            self.tap_aimed(10, 8)
+                        elif step == "refuse":
+                            self.break_storage()
+                        else:
+                            self.tap_element(step)
+                    self.wait_dialog(dialog_id)
+                    if kind:
+                        self.assertEqual(self.js("return document.getElementById('message').dataset.kind"), kind)
+                    self.shot(f"dialog-{name.replace(' ', '-')}-{w}x{h}")
                     try:
-                        self.check_dialog_words(w, h, fits)
-                        self.js("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'})", ok)
-                        bx, by, bw, bh = self.rect(ok)
-                        self.assertTrue(by >= 0 and by + bh <= h, f"the OK button cannot be reached: {(bx, by, bw, bh)}")
+                        self.check_dialog_words(w, h, fits=(w, h) not in scrolls)
+                        self.figures[(w, h, name)] = self.check_dialog_targets(w, h)
                     finally:
                         # Closed also after a fault, so that the next dialog can open.
-                        self.js("document.querySelector(arguments[0]).click()", ok)
-                        self.wait_for(lambda: self.dialog() is None, "the dialog closed")
+                        self.tap_in(close, *(at or (0.5, 0.5)))
+                        self.wait_for(lambda: self.dialog() != dialog_id or (kind and self.js(
+                            "return document.getElementById('message').dataset.kind") != kind), "the dialog closed")
                         self.idle()
+        if os.environ.get("PARZELLA_FIGURES"):
+            for (w, h, name), (side, apart) in self.figures.items():
+                print(f"{w}x{h} {name}: smallest target {side:.1f}, smallest gap {apart:.1f}", file=sys.stderr)
 
     def test_name_entry_keeps_its_sizes_with_the_keyboard_up(self):
-        # Sideways and upright, the keyboard taking about half of the screen's height.
-        for (w, h), low in (((844, 390), 175), ((390, 844), 460), ((360, 800), 420)):
+        # Sideways and upright, the keyboard taking about half of the screen's height (a tablet's
+        # two fifths).
+        for (w, h), low in (((844, 390), 175), ((390, 844), 460), ((360, 800), 420), ((800, 360), 165),
+                            ((820, 1180), 700)):
             with self.subTest(f"{w}x{h}, then {w}x{low}"):
                 self.name_entry_with_the_keyboard(w, h, low)
 
@@ -467,6 +564,7 @@ class TouchSuite(BrowserCase):
         self.start()
         self.reach_name_entry()
         self.check_dialog_words(w, h, fits=h > 400)
+        self.check_dialog_targets(w, h)
         sizes = lambda: self.js("""
             const e = document.getElementById('Edit1'), ok = document.getElementById('hsOK');
             const s = e.getBoundingClientRect().width / e.offsetWidth;
@@ -489,12 +587,12 @@ class TouchSuite(BrowserCase):
                 self.assertAlmostEqual(a, b, delta=1 / 32, msg=f"the {key} changed size with the keyboard up")
         self.assertGreaterEqual(after["editAt"][0], 0, "the name box is out of sight")
         self.assertLessEqual(after["editAt"][1], low, "the name box is out of sight")
-        # The rest of the dialog is there to scroll to: its OK button.
-        self.js("document.getElementById('hsOK').scrollIntoView({block: 'nearest'})")
-        ok = self.rect("#hsOK")
-        self.assertTrue(ok[1] >= 0 and ok[1] + ok[3] <= low, f"the OK button cannot be reached: {ok}")
+        # The rest of the dialog is there to scroll to, each target of a finger's size: OK takes the
+        # finger's tap with the keyboard still up.
+        self.check_dialog_targets(w, low)
+        self.tap_in("#hsOK")
+        self.wait_for(lambda: self.dialog() is None, "the list closed by its OK")
         self.phone(w, h)
-        self.dialog_button("#hsOK")
         self.idle()
 
 

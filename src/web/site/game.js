@@ -337,25 +337,49 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
   // (style.css), as wide as the screen.
   const fullHeight = {};
   const wordsAt = 12.5 / 11;
+  // Every target a finger uses in a dialog is 44 CSS pixels or more on the screen each way, and 8
+  // or more from the next: style.css sizes them from these two lengths in the dialog's own pixels,
+  // rounded up to the layout's 1/64 pixel.
+  function sizeTargets(el, k) {
+    const own = px => `${Math.ceil(px * 64 / k) / 64}px`;
+    el.style.setProperty('--touch', own(44));
+    el.style.setProperty('--apart', own(8));
+  }
   function placeDialogForHand(el) {
     const viewW = document.documentElement.clientWidth;
     const viewH = window.innerHeight;
     fullHeight[viewW] = Math.max(fullHeight[viewW] || 0, viewH);
     el.style.maxHeight = '';
     el.style.overflowY = '';
+    el.style.transform = '';
     el.classList.remove('narrow');
-    let w = el.offsetWidth;
-    let h = el.offsetHeight;
-    let k = Math.min(viewW / w, fullHeight[viewW] / h, 2);
+    // The dialog's size unscaled, fractions kept: the targets' sizes are seldom whole pixels.
+    let w;
+    let h;
+    const measure = () => {
+      const r = el.getBoundingClientRect();
+      [w, h] = [r.width, r.height];
+    };
+    // The targets grow as the scale falls, and the dialog with them: the scale is sought again
+    // until the dialog at its targets' size fits it.
+    let k = 2;
+    for (let tries = 0; tries < 8; ++tries) {
+      sizeTargets(el, k);
+      measure();
+      const fits = Math.min(viewW / w, fullHeight[viewW] / h, 2);
+      if (fits >= k) break;
+      k = fits;
+    }
     if (11 * k < 12) {
       if (w * wordsAt > viewW) {
         el.classList.add('narrow');
-        w = el.offsetWidth;
-        h = el.offsetHeight;
+        measure();
         k = Math.min(viewW / w, 2);
       } else {
         k = wordsAt;
       }
+      sizeTargets(el, k);
+      measure();
     }
     const left = Math.max(0, Math.trunc((viewW - w * k) / 2));
     const top = Math.max(0, Math.trunc((viewH - h * k) / 2));
@@ -373,7 +397,6 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     });
     const edit = $('Edit1');
     edit.style.fontSize = `${16 / k + 0.01}px`;
-    edit.style.height = `${Math.max(15, Math.ceil(20 / k))}px`;
     const focused = document.activeElement;
     if (focused && el.contains(focused) && focused !== el) focused.scrollIntoView({ block: 'nearest' });
   }

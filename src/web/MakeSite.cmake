@@ -5,7 +5,7 @@
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 file(GLOB page_files ${PAGE}/*)
-list(FILTER page_files EXCLUDE REGEX "(sw\\.js|index\\.html|dialogs\\.html|style\\.css|manifest\\.webmanifest|boot\\.js)$")
+list(FILTER page_files EXCLUDE REGEX "(sw\\.js|index\\.html|dialogs\\.(html|css)|style\\.css|manifest\\.webmanifest|boot\\.js)$")
 file(COPY ${page_files} ${MODULE}/parzella.wasm ${TEXTS} DESTINATION ${SITE})
 # The addresses and the maker shown by the page are build settings, as on the desktop.
 foreach(html index dialogs)
@@ -15,6 +15,10 @@ foreach(html index dialogs)
   endforeach()
   file(WRITE ${SITE}/${html}.html "${page}")
 endforeach()
+# The dialogs bring their own style, which the page's first layout need not read.
+file(READ ${PAGE}/dialogs.css style)
+file(READ ${SITE}/dialogs.html page)
+file(WRITE ${SITE}/dialogs.html "<style>\n${style}</style>\n${page}")
 # The manifest's description comes from the written texts, in German as every start is.
 string(CONCAT read_description
   "const fs = require('fs'); "

@@ -327,6 +327,7 @@ window.parzellaBoot = (() => {
     dialogs.innerHTML = await dialogsText;
     await code;
     await patterns;
+    document.head.append(...dialogs.content.querySelectorAll('style'));
     dialogs.replaceWith(dialogs.content);
     page = window.parzellaPage({ mod, canvas, hook });
     waiting.splice(0).forEach(call => call());

@@ -1,17 +1,20 @@
 // The four message dialogs and the language dialog with real widgets: texts by language, modal
 // results, and the place over the main window.
 #include "DialogTestSupport.h"
+#include "core/control/Placement.h"
+#include "core/game/Frontend.h"
+#include "core/game/Tongue.h"
 #include "desktop/dialogs/EndGameDlg.h"
 #include "desktop/dialogs/GameOverDlg.h"
 #include "desktop/dialogs/GiveUpDlg.h"
 #include "desktop/dialogs/NextLevelDlg.h"
 #include "desktop/dialogs/Placement.h"
 #include "desktop/dialogs/TongueDlg.h"
-#include "core/game/Frontend.h"
-#include "core/game/Tongue.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include <memory>
 
@@ -45,30 +48,6 @@ class MessageDialogsTest : public QObject {
 private slots:
     void init() { Tongue = 1; }
 
-    void placementRule_data() {
-        QTest::addColumn<QRect>("main");
-        QTest::addColumn<int>("clientHeight");
-        QTest::addColumn<QSize>("dlg");
-        QTest::addColumn<QPoint>("expected");
-        // Odd differences show the truncation; the second halving halves the sum.
-        QTest::newRow("even") << QRect(100, 50, 526, 437) << 406 << QSize(267, 129) << QPoint(229, 220);
-        QTest::newRow("odd sum truncates once")
-            << QRect(0, 0, 527, 438) << 407 << QSize(266, 129) << QPoint(130, 170);
-        QTest::newRow("dialog wider than the window truncates toward zero")
-            << QRect(10, 10, 100, 100) << 80 << QSize(103, 50) << QPoint(9, 45);
-        QTest::newRow("negative position")
-            << QRect(-300, -20, 526, 437) << 406 << QSize(391, 499) << QPoint(-233, -35);
-    }
-    void placementRule() {
-        QFETCH(QRect, main);
-        QFETCH(int, clientHeight);
-        QFETCH(QSize, dlg);
-        QFETCH(QPoint, expected);
-        const PlacedAt at = placementOver(main.x(), main.y(), main.width(), main.height(), clientHeight,
-                                          dlg.width(), dlg.height());
-        QCOMPARE(QPoint(at.left, at.top), expected);
-    }
-
     // Before its first showing a dialog's frame is unknown; the main window's stands in for it, so
     // the first place is already the right one.
     void placedRightBeforeItsFrameIsKnown() {
@@ -80,12 +59,34 @@ private slots:
         placeOverMainWindow(&dlg, &main);
         const QRect m = main.frameGeometry();
         const QSize outer = dlg.size() + mainFrameExtra;
-        const PlacedAt at =
-            placementOver(m.x(), m.y(), m.width(), m.height(), main.height(), outer.width(), outer.height());
-        QCOMPARE(dlg.pos(), QPoint(at.left, at.top));
+        const control::ScreenPoint at = control::placementOver(m.x(), m.y(), m.width(), m.height(),
+                                                               main.height(), outer.width(), outer.height());
+        QCOMPARE(dlg.pos(), QPoint(at.x, at.y));
         execWith(dlg, [&] {
             QCOMPARE(dlg.frameGeometry().size(), outer);
-            QCOMPARE(dlg.frameGeometry().topLeft(), QPoint(at.left, at.top));
+            QCOMPARE(dlg.frameGeometry().topLeft(), QPoint(at.x, at.y));
+            dlg.reject();
+        });
+    }
+
+    // A main window partly off the screen at its bottom right: the dialog over it would run off both
+    // edges, and is moved just far enough to lie flush with them, where it shows once open.
+    void keptOnTheScreenWhereItWouldRunOff() {
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        MainStandIn main(QPoint(work.right() - 300, work.bottom() - 150));
+        TGameOverDlg dlg(&main);
+        const QRect m = main.frameGeometry();
+        const QSize outer = dlg.size() + (main.frameGeometry().size() - main.size());
+        const control::ScreenPoint over = control::placementOver(
+            m.x(), m.y(), m.width(), m.height(), main.height(), outer.width(), outer.height());
+        QVERIFY(over.x + outer.width() > work.x() + work.width());
+        QVERIFY(over.y + outer.height() > work.y() + work.height());
+        const QPoint flush(work.x() + work.width() - outer.width(),
+                           work.y() + work.height() - outer.height());
+        placeOverMainWindow(&dlg, &main);
+        QCOMPARE(dlg.pos(), flush);
+        execWith(dlg, [&] {
+            QCOMPARE(dlg.frameGeometry(), QRect(flush, outer));
             dlg.reject();
         });
     }

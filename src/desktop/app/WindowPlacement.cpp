@@ -2,6 +2,7 @@
 
 #include "Desktop.h"
 #include "ScreenOutlines.h"
+#include "core/control/Placement.h"
 #include "core/records/IniStore.h"
 #include "desktop/view/Effects.h"
 
@@ -42,16 +43,10 @@ std::optional<QPoint> WindowPlacement::storedPosition(const std::string& text) {
 }
 
 QPoint WindowPlacement::clampIntoDesktop(const QRect& rect, const QRect& desktop) {
-    // Edges as the window system keeps them: right and bottom lie one past the last pixel.
-    long long left = rect.x(), top = rect.y();
-    const long long w = rect.width(), h = rect.height();
-    const long long dl = desktop.x(), dt = desktop.y();
-    const long long dr = dl + desktop.width(), db = dt + desktop.height();
-    if (left + w > dr) left = dr - w;
-    if (top + h > db) top = db - h;
-    if (left < dl) left = dl;
-    if (top < dt) top = dt;
-    return {static_cast<int>(left), static_cast<int>(top)};
+    const control::ScreenPoint at =
+        control::keptOnWorkArea({rect.x(), rect.y()}, rect.width(), rect.height(),
+                                {desktop.x(), desktop.y(), desktop.width(), desktop.height()});
+    return {at.x, at.y};
 }
 
 QPoint WindowPlacement::centred(const QSize& window, const QRect& screen) {

@@ -26,7 +26,8 @@ public:
     // The stored left and top, when the text is usable: seven fields, the first "200", fields 4 to 7
     // whole numbers.
     static std::optional<QPoint> storedPosition(const std::string& text);
-    // Moves a rectangle, keeping its size, into the desktop: right, bottom, then left, top.
+    // Moves a rectangle, keeping its size, into the desktop: right, bottom, then left, top
+    // (control::keptOnWorkArea, the rule that keeps the dialogs on the screen too).
     static QPoint clampIntoDesktop(const QRect& rect, const QRect& desktop);
     static QPoint centred(const QSize& window, const QRect& screen);
     static std::string placementText(int flags, int showState, const QRect& normal);

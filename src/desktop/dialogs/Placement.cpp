@@ -1,15 +1,12 @@
 #include "Placement.h"
 
+#include "core/control/Placement.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace parzella {
-
-PlacedAt placementOver(int mainLeft, int mainTop, int mainWidth, int mainHeight, int mainClientHeight,
-                       int dlgWidth, int dlgHeight) {
-    return {mainLeft + (mainWidth - dlgWidth) / 2, mainTop + mainHeight - (mainClientHeight + dlgHeight) / 2};
-}
 
 namespace {
 // The window's outer size, or its inner size grown by the main window's frame while its own frame is
@@ -29,9 +26,17 @@ void placeOverMainWindow(QWidget* dialog, const QWidget* mainForm) {
     if (!dialog || !mainForm) return;
     const QRect main = mainForm->frameGeometry();
     const QSize dlg = outerSize(dialog, mainForm);
-    const PlacedAt at = placementOver(main.x(), main.y(), main.width(), main.height(), mainForm->height(),
-                                      dlg.width(), dlg.height());
-    dialog->move(at.left, at.top); // move() places the outer frame
+    control::ScreenPoint at = control::placementOver(main.x(), main.y(), main.width(), main.height(),
+                                                     mainForm->height(), dlg.width(), dlg.height());
+    // The screen the main window is on, as Qt follows it; its work area leaves out the panels.
+    QScreen* screen = mainForm->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect work = screen->availableGeometry();
+        at = control::keptOnWorkArea(at, dlg.width(), dlg.height(),
+                                     {work.x(), work.y(), work.width(), work.height()});
+    }
+    dialog->move(at.x, at.y); // move() places the outer frame
 }
 
 void centreOnScreen(QWidget* window, const QWidget* mainForm) {

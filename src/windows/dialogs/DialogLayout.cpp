@@ -269,11 +269,6 @@ int fontPixels(bool big, unsigned dpi) {
     return scaled(big ? 13 : 11, dpi);
 }
 
-draw::Point placementOver(int mainLeft, int mainTop, int mainWidth, int mainHeight, int mainClientHeight,
-                          int dlgWidth, int dlgHeight) {
-    return {mainLeft + (mainWidth - dlgWidth) / 2, mainTop + mainHeight - (mainClientHeight + dlgHeight) / 2};
-}
-
 std::string picturePath(const std::string& path, int w, int h, const draw::Rect& scaledBounds) {
     if (2 * w > scaledBounds.w || 2 * h > scaledBounds.h) return path;
     const auto dot = path.rfind('.');

@@ -103,12 +103,6 @@ draw::Rect scaled(const draw::Rect& r, unsigned dpi);
 // The game's font heights in pixels: 11 (8 point) and the info dialog's 13, at the DPI.
 int fontPixels(bool big, unsigned dpi);
 
-// Where a dialog goes over the main window: centred across it and, from top to bottom, about centred
-// on its client area. Outer (frame) pixels on the screen except the client height. Both halvings
-// truncate toward zero, and the second halves the sum, not each term.
-draw::Point placementOver(int mainLeft, int mainTop, int mainWidth, int mainHeight, int mainClientHeight,
-                          int dlgWidth, int dlgHeight);
-
 // Which file to show for a picture of w x h in bounds scaled to the DPI: its twice-size twin
 // ("name@2x.png") when that fits the bounds whole, else the picture itself, never stretched.
 std::string picturePath(const std::string& path, int w, int h, const draw::Rect& scaledBounds);

@@ -3,6 +3,7 @@
 #include "Libraries.h"
 #include "OpenAddress.h"
 
+#include "core/control/Placement.h"
 #include "core/game/Frontend.h"
 #include "core/game/Tongue.h"
 #include "core/records/HighscoreList.h"
@@ -496,8 +497,18 @@ void DialogWindow::place() {
         RECT mc;
         GetWindowRect(owner_, &m);
         GetClientRect(owner_, &mc);
-        const draw::Point at =
-            placementOver(m.left, m.top, m.right - m.left, m.bottom - m.top, mc.bottom, w, h);
+        control::ScreenPoint at =
+            control::placementOver(m.left, m.top, m.right - m.left, m.bottom - m.top, mc.bottom, w, h);
+        // Kept on the work area (without the taskbar) of the monitor nearest the main window.
+        MONITORINFO mi{};
+        mi.cbSize = sizeof mi;
+        if (GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &mi)) {
+            const RECT& work = mi.rcWork;
+            at = control::keptOnWorkArea(at, w, h,
+                                         {static_cast<int>(work.left), static_cast<int>(work.top),
+                                          static_cast<int>(work.right - work.left),
+                                          static_cast<int>(work.bottom - work.top)});
+        }
         x = at.x;
         y = at.y;
     } else if (!shownBefore_) {

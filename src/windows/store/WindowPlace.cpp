@@ -1,5 +1,6 @@
 #include "WindowPlace.h"
 
+#include "core/control/Placement.h"
 #include "core/records/IniStore.h"
 
 #include <string>
@@ -57,14 +58,12 @@ std::optional<POINT> storedTopLeft(const std::string& text) {
 }
 
 POINT clampInto(const RECT& rect, const RECT& area) {
-    const long long w = static_cast<long long>(rect.right) - rect.left;
-    const long long h = static_cast<long long>(rect.bottom) - rect.top;
-    long long left = rect.left, top = rect.top;
-    if (left + w > area.right) left = area.right - w;
-    if (top + h > area.bottom) top = area.bottom - h;
-    if (left < area.left) left = area.left;
-    if (top < area.top) top = area.top;
-    return POINT{static_cast<LONG>(left), static_cast<LONG>(top)};
+    // LONG is 32 bits on Windows, as int is.
+    const auto i = [](LONG v) { return static_cast<int>(v); };
+    const control::ScreenPoint at = control::keptOnWorkArea(
+        {i(rect.left), i(rect.top)}, i(rect.right - rect.left), i(rect.bottom - rect.top),
+        {i(area.left), i(area.top), i(area.right - area.left), i(area.bottom - area.top)});
+    return POINT{at.x, at.y};
 }
 
 void restoreWindowPlace(HWND hwnd, IniStore& ini) {

@@ -30,7 +30,8 @@ std::string placementText(const WINDOWPLACEMENT& place);
 // The stored left and top, when the text is usable: exactly seven fields (two commas in a row give
 // an empty field, a trailing comma none), the first "200", fields 4 to 7 whole numbers.
 std::optional<POINT> storedTopLeft(const std::string& text);
-// The top left that moves a rectangle, keeping its size, into an area: right, bottom, then left, top.
+// The top left that moves a rectangle, keeping its size, into an area: right, bottom, then left, top
+// (control::keptOnWorkArea, the rule that keeps the dialogs on the screen too).
 POINT clampInto(const RECT& rect, const RECT& area);
 
 } // namespace parzella::win

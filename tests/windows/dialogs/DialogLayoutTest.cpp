@@ -111,16 +111,6 @@ TEST(DialogLayoutTest, EdgesScaleAndRoundSoThatPiecesThatMeetStillMeet) {
     EXPECT_EQ(fontPixels(true, 192), 26);
 }
 
-TEST(DialogLayoutTest, PlacementCentresAcrossAndHalvesTheSumTruncatingTowardZero) {
-    // (528 - 267) / 2 = 130; 50 + 455 - (405 + 133) / 2 = 236 (halving each term would give 237).
-    EXPECT_EQ(placementOver(100, 50, 528, 455, 405, 267, 133), (draw::Point{230, 236}));
-    // A dialog wider than the main window: (200 - 261) / 2 = -30, not -31.
-    EXPECT_EQ(placementOver(0, 0, 200, 300, 250, 261, 103).x, -30);
-    // The same for the height: 0 + 10 - (1 + 10) / 2 = 5, and with a negative sum -(-3) / 2 -> 1.
-    EXPECT_EQ(placementOver(0, 0, 0, 10, 1, 0, 10).y, 5);
-    EXPECT_EQ(placementOver(0, 0, 0, 0, -13, 0, 10).y, 1);
-}
-
 TEST(DialogLayoutTest, PicturesTakeTheirTwinOnlyWhereItFitsWhole) {
     const draw::Rect emblem{12, 52, 101, 77};
     EXPECT_EQ(picturePath("dialogs/emblem.png", 100, 75, scaled(emblem, 96)), "dialogs/emblem.png");

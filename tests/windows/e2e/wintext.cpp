@@ -2,6 +2,10 @@
 // window's controls, one line each ("class<TAB>text", in creation order, visible ones only), in
 // UTF-8. The end-to-end tests read the game's dialogs with it, as Wine draws their texts itself.
 //     parzella-wintext.exe "window title"
+//     parzella-wintext.exe --rects "window title"
+// prints instead where Windows has the window: "window LEFT TOP RIGHT BOTTOM" (its outer frame on
+// the screen), "client WIDTH HEIGHT" and "work LEFT TOP RIGHT BOTTOM" (the work area of the monitor
+// nearest it), for the checks of where a dialog opens.
 // Exits 1 when there is no visible window of that title.
 #include <windows.h>
 
@@ -41,12 +45,31 @@ BOOL CALLBACK child(HWND hwnd, LPARAM) {
     return TRUE;
 }
 
+void putRect(const wchar_t* name, const RECT& r) {
+    put(std::wstring(name) + L" " + std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " +
+        std::to_wstring(r.right) + L" " + std::to_wstring(r.bottom));
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 2) return 2;
-    HWND window = FindWindowW(nullptr, argv[1]);
+    const bool rects = argc == 3 && std::wstring(argv[1]) == L"--rects";
+    if (argc != 2 && !rects) return 2;
+    HWND window = FindWindowW(nullptr, argv[argc - 1]);
     if (!window || !IsWindowVisible(window)) return 1;
-    EnumChildWindows(window, child, 0);
+    if (!rects) {
+        EnumChildWindows(window, child, 0);
+        return 0;
+    }
+    RECT outer{};
+    RECT client{};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetWindowRect(window, &outer) || !GetClientRect(window, &client) ||
+        !GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor))
+        return 1;
+    putRect(L"window", outer);
+    put(L"client " + std::to_wstring(client.right) + L" " + std::to_wstring(client.bottom));
+    putRect(L"work", monitor.rcWork);
     return 0;
 }

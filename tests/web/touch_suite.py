@@ -11,7 +11,7 @@ import time
 import unittest
 
 import browser_suite
-from browser_suite import CUE_PLACE, CUE_REFUSE, CUE_TURN, RUNNING, TURNS, BrowserCase, piece_cells
+from browser_suite import CUE_PLACE, CUE_REFUSE, CUE_TURN, OVER, PAUSED, RUNNING, TURNS, BrowserCase, piece_cells
 from selenium.webdriver.common.by import By
 
 # The ring's colours (draw::Outline): green where the piece fits, red where it does not.
@@ -407,6 +407,78 @@ class TouchSuite(BrowserCase):
         spread(sx + sw / 2, sy + sh / 2)
         self.wait_for(lambda: view()[0] > 1.5, "a zoom by two fingers beside the field")
         self.idle()
+
+    # ---- pausing and leaving, by a finger ----
+    def tap_at(self, selector):
+        """A finger's tap on the middle of the element, brought into view as a finger scrolls to it."""
+        self.js("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'})", selector)
+        x, y, w, h = self.rect(selector)
+        self.tap(x + w / 2, y + h / 2)
+
+    def test_the_pause_text_tells_a_finger_how_to_go_on(self):
+        # On a touch screen there is no mouse button to press: the pause text asks for a tap on the
+        # field, in either language, and the tap goes on. With a mouse it is the desktop's again.
+        self.phone(390, 844)
+        self.start()
+        words = lambda: self.d.find_element(By.ID, "Pausentext").text.replace("\n", " ")
+        texts = self.js("return ParzellaTexts")
+        for lang, choose in (("de", None), ("en", "#tongue button[value='2']")):
+            with self.subTest(lang):
+                if choose:
+                    self.tap_element("TongueBtn")
+                    self.wait_dialog("tongue")
+                    self.tap_at(choose)
+                    self.wait_for(lambda: self.dialog() is None, "the language chosen")
+                    self.idle()
+                self.tap_element("PauseBtn")
+                self.assertEqual(self.model()["state"], PAUSED)
+                self.shot(f"pause-text-{lang}")
+                self.assertEqual(words(), texts[lang]["pauseTouch"])
+                self.assertNotEqual(words(), texts[lang]["pause"])
+                # All of it within its box over the board.
+                fit = self.js("const p = document.getElementById('Pausentext');"
+                              " return [p.scrollWidth <= p.clientWidth, p.scrollHeight <= p.clientHeight]")
+                self.assertEqual(fit, [True, True], "the pause text is cut off")
+                self.tap_at("#Pausentext")
+                self.wait_for(lambda: self.model()["state"] == RUNNING, "the game going on")
+                self.assertFalse(self.d.find_element(By.ID, "Pausentext").is_displayed())
+        self.tap_element("PauseBtn")
+        self.unphone()
+        self.wait_for(lambda: words() == texts["en"]["pause"], "the desktop's pause text with a mouse")
+
+    def test_the_goodbye_after_quitting_stands_on_the_screen(self):
+        # Quit by a finger: the goodbye line is seen over the board, clear of every button, and New
+        # game takes it away, upright and sideways.
+        for w, h in ((390, 844), (844, 390)):
+            with self.subTest(f"{w}x{h}"):
+                self.phone(w, h)
+                self.start()
+                self.tap_element("ExitBtn")
+                self.wait_dialog("message")
+                self.tap_at("#message .yes")
+                self.wait_dialog("freeware")  # the farewell
+                self.tap_at("#freeware .ok")
+                self.wait_for(lambda: self.dialog() is None, "the farewell closed")
+                self.idle()
+                self.assertEqual(self.model()["state"], OVER)
+                self.shot(f"goodbye-{w}x{h}")
+                ended = self.d.find_element(By.ID, "ended")
+                self.assertTrue(ended.is_displayed())
+                self.assertEqual(ended.text, self.js("return ParzellaTexts.de.ended"))
+                x, y, bw, bh = box = self.rect("#ended")
+                self.assertTrue(x >= 0 and y >= 0 and x + bw <= w and y + bh <= h, f"the goodbye at {box} is off the screen")
+                m = self.measure()
+                boxes = {t["id"]: t["box"] for t in m["targets"]}
+                bx, by, bbw, bbh = boxes.pop("board")
+                self.assertTrue(x >= bx and y >= by and x + bw <= bx + bbw and y + bh <= by + bbh,
+                                f"the goodbye at {box} is not over the board {(bx, by, bbw, bbh)}")
+                for name, other in boxes.items():
+                    self.assertGreater(gap(box, other), 0, f"the goodbye lies over {name}")
+                self.assertGreaterEqual(self.js("return parseFloat(getComputedStyle(document.getElementById('ended')).fontSize)"), 13)
+                self.assertFalse(self.js("const e = document.getElementById('ended'); return e.scrollWidth > e.clientWidth"))
+                self.tap_element("NewBtn")
+                self.assertEqual(self.model()["state"], RUNNING)
+                self.assertFalse(ended.is_displayed())
 
     # ---- the dialogs ----
     def check_dialog_words(self, w, h, fits=True):

@@ -5,6 +5,7 @@ sends them. The helpers and the one browser are the browser suite's.
 
     tests/web/touch_suite.py build-web/site-test [test names...]
 """
+import json
 import os
 import sys
 import time
@@ -407,6 +408,57 @@ class TouchSuite(BrowserCase):
         spread(sx + sw / 2, sy + sh / 2)
         self.wait_for(lambda: view()[0] > 1.5, "a zoom by two fingers beside the field")
         self.idle()
+
+    def test_a_finger_held_while_the_clock_ends_the_level_drops_nothing_on_the_next(self):
+        # The finger rests on the board, the outline red over covered cells, when the time runs out:
+        # the level's end comes up with its dialog. Lifted then, the finger drops nothing, neither
+        # now nor on the next level's board (where those cells are open) once the dialog is answered.
+        self.phone(390, 844)
+        self.start()
+        # Another tab in front: the page keeps its game.
+        other = self.d.execute_cdp_cmd("Target.createTarget", {"url": "about:blank"})["targetId"]
+        self.wait_for(lambda: self.js("return localStorage.getItem('game')"), "the game kept")
+        kept = self.js("return localStorage.getItem('game')").split("\n")
+        self.d.execute_cdp_cmd("Target.closeTarget", {"targetId": other})
+        self.d.execute_cdp_cmd("Page.bringToFront", {})
+        # The same game with its right half covered and three seconds left.
+        total = kept[3].split()[2]
+        lines = kept[:3] + [f"time 30 {total}"] + kept[4:6] + ["." * 10 + "X" * 10] * 15 + kept[21:22]
+        body = "\n".join(lines) + "\n"
+        check = 2166136261
+        for byte in body.encode():
+            check = ((check ^ byte) * 16777619) & 0xFFFFFFFF
+        self.d.get("about:blank")
+        script = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": f"localStorage.setItem('game', {json.dumps(body + f'check {check:08x}' + chr(10))});"})
+        try:
+            self.load(clear=False)
+        finally:
+            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+        self.wait_dialog("freeware")
+        self.tap_at("#freeware .ok")
+        self.wait_for(lambda: self.dialog() is None and self.model()["state"] == PAUSED, "the kept game back")
+        self.tap_at("#Pausentext")
+        self.wait_for(lambda: self.model()["state"] == RUNNING, "the game going on")
+        self.assertEqual(self.model()["board"][0], "." * 10 + "X" * 10)
+        self.touch("touchStart", [self.finger_for(15, 8)])
+        self.wait_aim((15, 8))
+        self.assertEqual(set(self.outline().values()), {REFUSE})
+        self.wait_dialog("message")
+        self.assertEqual(self.js("return document.getElementById('message').dataset.kind"), "nextLevel")
+        cues = len(self.cues())
+        self.touch("touchEnd", [])
+        time.sleep(0.2)
+        self.tap_at("#message .yes")
+        self.wait_for(lambda: self.dialog() is None, "the next level")
+        time.sleep(0.2)
+        self.idle()
+        m = self.model()
+        self.assertEqual(m["level"], 2)
+        self.assertEqual(self.cues()[cues:], [], "the lift dropped a piece after the level's end")
+        self.assertFalse(any("X" in row for row in m["board"]), "\n".join(m["board"]))
+        self.assertEqual(self.aim(), [0, 0])
+        self.assertEqual(self.outline(), {})
 
     # ---- pausing and leaving, by a finger ----
     def tap_at(self, selector):

@@ -410,6 +410,9 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
   }));
 
   function openDialog(el) {
+    // A finger still on the board when a dialog comes up (the clock ended the level under it) drops
+    // nothing: its lift would land on the board the dialog leads to, where no outline was seen.
+    aimCancel();
     return new Promise(resolve => {
       const done = () => {
         el.removeEventListener('close', done);

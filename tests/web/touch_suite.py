@@ -586,6 +586,34 @@ class TouchSuite(BrowserCase):
             with self.subTest(f"{w}x{h}, then {w}x{low}"):
                 self.name_entry_with_the_keyboard(w, h, low)
 
+    def test_the_page_behind_the_name_entry_keeps_its_layout_with_the_keyboard_up(self):
+        # The keyboard comes up for the name and goes again: the page around the dialog stays as it
+        # was, nothing squeezed over anything else in the height left, and is laid out as before after.
+        for (w, h), low in (((844, 390), 175), ((390, 844), 460)):
+            with self.subTest(f"{w}x{h}, then {w}x{low}"):
+                self.phone(w, h)
+                self.start()
+                self.reach_name_entry()
+                boxes = lambda: {t["id"]: t["box"] for t in self.measure()["targets"]}
+                before = boxes()
+                self.phone(w, low)
+                self.wait_for(lambda: self.js("return innerHeight") == low, "the keyboard's viewport")
+                time.sleep(0.3)
+                self.shot(f"behind-name-entry-{w}x{low}")
+                up = boxes()
+                names = sorted(up)
+                for i, a in enumerate(names):
+                    for b in names[i + 1:]:
+                        self.assertGreater(gap(up[a], up[b]), 0, f"{a} lies over {b} with the keyboard up")
+                self.assertEqual(up, before, "the page was laid out anew for the keyboard")
+                self.phone(w, h)
+                self.wait_for(lambda: self.js("return innerHeight") == h, "the keyboard gone")
+                time.sleep(0.3)
+                self.assertEqual(boxes(), before)
+                self.tap_at("#hsOK")
+                self.wait_for(lambda: self.dialog() is None, "the list closed")
+                self.idle()
+
     def name_entry_with_the_keyboard(self, w, h, low):
         self.phone(w, h)
         self.start()

@@ -223,10 +223,24 @@ window.parzellaBoot = (() => {
     showViews(false);
   }
 
+  // The on-screen keyboard, up while a text box is being typed in, takes height from the viewport,
+  // not width: the page keeps the layout it has at the full height for those few moments (the
+  // dialog over it scrolls within what is left), rather than squeeze the toolbar, the board and the
+  // banner into the strip left over the keyboard.
+  let laidOut = null; // the viewport the hand's layout was made for: [width, height]
+  function typing() {
+    const el = document.activeElement;
+    return !!el && el.matches('input[type=text], textarea');
+  }
+
   function fit() {
     if (coarse.matches) {
+      const root = document.documentElement;
+      if (laidOut && typing() && root.clientWidth === laidOut[0] && window.innerHeight < laidOut[1]) return;
       fitHand();
+      laidOut = [root.clientWidth, window.innerHeight];
     } else {
+      laidOut = null;
       leaveHand();
       fitDesk();
     }

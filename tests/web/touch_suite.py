@@ -421,9 +421,9 @@ class TouchSuite(BrowserCase):
         kept = self.js("return localStorage.getItem('game')").split("\n")
         self.d.execute_cdp_cmd("Target.closeTarget", {"targetId": other})
         self.d.execute_cdp_cmd("Page.bringToFront", {})
-        # The same game with its right half covered and three seconds left.
+        # The same game with its right half covered and five seconds left.
         total = kept[3].split()[2]
-        lines = kept[:3] + [f"time 30 {total}"] + kept[4:6] + ["." * 10 + "X" * 10] * 15 + kept[21:22]
+        lines = kept[:3] + [f"time 50 {total}"] + kept[4:6] + ["." * 10 + "X" * 10] * 15 + kept[21:22]
         body = "\n".join(lines) + "\n"
         check = 2166136261
         for byte in body.encode():

@@ -15,7 +15,7 @@ const page = ['index.html', 'dialogs.html'].map(f => fs.readFileSync(path.join(s
 // The names the page looks up: its data-hint, data-start-hint, data-text, data-name and data-label
 // attributes, and those its script asks for by name (the message dialogs, the buttons' captions, the
 // score line, the pause text, the banner, the rules' memos, the word before a key...).
-const wanted = new Set(['score', 'pause', 'banner', 'bannerAtStart', 'rulesText', 'rulesName', 'yes', 'no', 'ok',
+const wanted = new Set(['score', 'pause', 'pauseTouch', 'banner', 'bannerAtStart', 'rulesText', 'rulesName', 'yes', 'no', 'ok',
                         'ended', 'giveUpQ', 'endGameQ', 'nextLevel', 'gameOver', 'keyWord']);
 for (const m of page.matchAll(/data-(?:hint|start-hint|text|name|label)="([A-Za-z]+)"/g)) wanted.add(m[1]);
 

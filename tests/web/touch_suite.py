@@ -8,13 +8,14 @@ sends them. The helpers and the one browser are the browser suite's.
 PARZELLA_SHOTS=folder keeps pictures of what the player sees; PARZELLA_FIGURES=1 prints each
 dialog's smallest target and gap at each screen.
 """
+import json
 import os
 import sys
 import time
 import unittest
 
 import browser_suite
-from browser_suite import CUE_PLACE, CUE_REFUSE, CUE_TURN, RUNNING, TURNS, BrowserCase, piece_cells
+from browser_suite import CUE_PLACE, CUE_REFUSE, CUE_TURN, OVER, PAUSED, RUNNING, TURNS, BrowserCase, piece_cells
 from selenium.webdriver.common.by import By
 
 # The ring's colours (draw::Outline): green where the piece fits, red where it does not.
@@ -441,6 +442,129 @@ class TouchSuite(BrowserCase):
         self.wait_for(lambda: view()[0] > 1.5, "a zoom by two fingers beside the field")
         self.idle()
 
+    def test_a_finger_held_while_the_clock_ends_the_level_drops_nothing_on_the_next(self):
+        # The finger rests on the board, the outline red over covered cells, when the time runs out:
+        # the level's end comes up with its dialog. Lifted then, the finger drops nothing, neither
+        # now nor on the next level's board (where those cells are open) once the dialog is answered.
+        self.phone(390, 844)
+        self.start()
+        # Another tab in front: the page keeps its game.
+        other = self.d.execute_cdp_cmd("Target.createTarget", {"url": "about:blank"})["targetId"]
+        self.wait_for(lambda: self.js("return localStorage.getItem('game')"), "the game kept")
+        kept = self.js("return localStorage.getItem('game')").split("\n")
+        self.d.execute_cdp_cmd("Target.closeTarget", {"targetId": other})
+        self.d.execute_cdp_cmd("Page.bringToFront", {})
+        # The same game with its right half covered and five seconds left.
+        total = kept[3].split()[2]
+        lines = kept[:3] + [f"time 50 {total}"] + kept[4:6] + ["." * 10 + "X" * 10] * 15 + kept[21:22]
+        body = "\n".join(lines) + "\n"
+        check = 2166136261
+        for byte in body.encode():
+            check = ((check ^ byte) * 16777619) & 0xFFFFFFFF
+        self.d.get("about:blank")
+        script = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": f"localStorage.setItem('game', {json.dumps(body + f'check {check:08x}' + chr(10))});"})
+        try:
+            self.load(clear=False)
+        finally:
+            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+        self.wait_dialog("freeware")
+        self.tap_at("#freeware .ok")
+        self.wait_for(lambda: self.dialog() is None and self.model()["state"] == PAUSED, "the kept game back")
+        self.tap_at("#Pausentext")
+        self.wait_for(lambda: self.model()["state"] == RUNNING, "the game going on")
+        self.assertEqual(self.model()["board"][0], "." * 10 + "X" * 10)
+        self.touch("touchStart", [self.finger_for(15, 8)])
+        self.wait_aim((15, 8))
+        self.assertEqual(set(self.outline().values()), {REFUSE})
+        self.wait_dialog("message")
+        self.assertEqual(self.js("return document.getElementById('message').dataset.kind"), "nextLevel")
+        cues = len(self.cues())
+        self.touch("touchEnd", [])
+        time.sleep(0.2)
+        self.tap_at("#message .yes")
+        self.wait_for(lambda: self.dialog() is None, "the next level")
+        time.sleep(0.2)
+        self.idle()
+        m = self.model()
+        self.assertEqual(m["level"], 2)
+        self.assertEqual(self.cues()[cues:], [], "the lift dropped a piece after the level's end")
+        self.assertFalse(any("X" in row for row in m["board"]), "\n".join(m["board"]))
+        self.assertEqual(self.aim(), [0, 0])
+        self.assertEqual(self.outline(), {})
+
+    # ---- pausing and leaving, by a finger ----
+    def tap_at(self, selector):
+        """A finger's tap on the middle of the element, brought into view as a finger scrolls to it."""
+        self.js("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'})", selector)
+        x, y, w, h = self.rect(selector)
+        self.tap(x + w / 2, y + h / 2)
+
+    def test_the_pause_text_tells_a_finger_how_to_go_on(self):
+        # On a touch screen there is no mouse button to press: the pause text asks for a tap on the
+        # field, in either language, and the tap goes on. With a mouse it is the desktop's again.
+        self.phone(390, 844)
+        self.start()
+        words = lambda: self.d.find_element(By.ID, "Pausentext").text.replace("\n", " ")
+        texts = self.js("return ParzellaTexts")
+        for lang, choose in (("de", None), ("en", "#tongue button[value='2']")):
+            with self.subTest(lang):
+                if choose:
+                    self.tap_element("TongueBtn")
+                    self.wait_dialog("tongue")
+                    self.tap_at(choose)
+                    self.wait_for(lambda: self.dialog() is None, "the language chosen")
+                    self.idle()
+                self.tap_element("PauseBtn")
+                self.assertEqual(self.model()["state"], PAUSED)
+                self.shot(f"pause-text-{lang}")
+                self.assertEqual(words(), texts[lang]["pauseTouch"])
+                self.assertNotEqual(words(), texts[lang]["pause"])
+                # All of it within its box over the board.
+                fit = self.js("const p = document.getElementById('Pausentext');"
+                              " return [p.scrollWidth <= p.clientWidth, p.scrollHeight <= p.clientHeight]")
+                self.assertEqual(fit, [True, True], "the pause text is cut off")
+                self.tap_at("#Pausentext")
+                self.wait_for(lambda: self.model()["state"] == RUNNING, "the game going on")
+                self.assertFalse(self.d.find_element(By.ID, "Pausentext").is_displayed())
+        self.tap_element("PauseBtn")
+        self.unphone()
+        self.wait_for(lambda: words() == texts["en"]["pause"], "the desktop's pause text with a mouse")
+
+    def test_the_goodbye_after_quitting_stands_on_the_screen(self):
+        # Quit by a finger: the goodbye line is seen over the board, clear of every button, and New
+        # game takes it away, upright and sideways.
+        for w, h in ((390, 844), (844, 390)):
+            with self.subTest(f"{w}x{h}"):
+                self.phone(w, h)
+                self.start()
+                self.tap_element("ExitBtn")
+                self.wait_dialog("message")
+                self.tap_at("#message .yes")
+                self.wait_dialog("freeware")  # the farewell
+                self.tap_at("#freeware .ok")
+                self.wait_for(lambda: self.dialog() is None, "the farewell closed")
+                self.idle()
+                self.assertEqual(self.model()["state"], OVER)
+                self.shot(f"goodbye-{w}x{h}")
+                ended = self.d.find_element(By.ID, "ended")
+                self.assertTrue(ended.is_displayed())
+                self.assertEqual(ended.text, self.js("return ParzellaTexts.de.ended"))
+                x, y, bw, bh = box = self.rect("#ended")
+                self.assertTrue(x >= 0 and y >= 0 and x + bw <= w and y + bh <= h, f"the goodbye at {box} is off the screen")
+                m = self.measure()
+                boxes = {t["id"]: t["box"] for t in m["targets"]}
+                bx, by, bbw, bbh = boxes.pop("board")
+                self.assertTrue(x >= bx and y >= by and x + bw <= bx + bbw and y + bh <= by + bbh,
+                                f"the goodbye at {box} is not over the board {(bx, by, bbw, bbh)}")
+                for name, other in boxes.items():
+                    self.assertGreater(gap(box, other), 0, f"the goodbye lies over {name}")
+                self.assertGreaterEqual(self.js("return parseFloat(getComputedStyle(document.getElementById('ended')).fontSize)"), 13)
+                self.assertFalse(self.js("const e = document.getElementById('ended'); return e.scrollWidth > e.clientWidth"))
+                self.tap_element("NewBtn")
+                self.assertEqual(self.model()["state"], RUNNING)
+                self.assertFalse(ended.is_displayed())
+
     # ---- the dialogs ----
     def check_dialog_words(self, w, h, fits=True):
         """The open dialog on the screen whole (or, where the screen is too low, scrolling within
@@ -558,6 +682,34 @@ class TouchSuite(BrowserCase):
                             ((820, 1180), 700)):
             with self.subTest(f"{w}x{h}, then {w}x{low}"):
                 self.name_entry_with_the_keyboard(w, h, low)
+
+    def test_the_page_behind_the_name_entry_keeps_its_layout_with_the_keyboard_up(self):
+        # The keyboard comes up for the name and goes again: the page around the dialog stays as it
+        # was, nothing squeezed over anything else in the height left, and is laid out as before after.
+        for (w, h), low in (((844, 390), 175), ((390, 844), 460)):
+            with self.subTest(f"{w}x{h}, then {w}x{low}"):
+                self.phone(w, h)
+                self.start()
+                self.reach_name_entry()
+                boxes = lambda: {t["id"]: t["box"] for t in self.measure()["targets"]}
+                before = boxes()
+                self.phone(w, low)
+                self.wait_for(lambda: self.js("return innerHeight") == low, "the keyboard's viewport")
+                time.sleep(0.3)
+                self.shot(f"behind-name-entry-{w}x{low}")
+                up = boxes()
+                names = sorted(up)
+                for i, a in enumerate(names):
+                    for b in names[i + 1:]:
+                        self.assertGreater(gap(up[a], up[b]), 0, f"{a} lies over {b} with the keyboard up")
+                self.assertEqual(up, before, "the page was laid out anew for the keyboard")
+                self.phone(w, h)
+                self.wait_for(lambda: self.js("return innerHeight") == h, "the keyboard gone")
+                time.sleep(0.3)
+                self.assertEqual(boxes(), before)
+                self.tap_at("#hsOK")
+                self.wait_for(lambda: self.dialog() is None, "the list closed")
+                self.idle()
 
     def name_entry_with_the_keyboard(self, w, h, low):
         self.phone(w, h)

@@ -247,6 +247,7 @@ constexpr std::array<Entry, static_cast<std::size_t>(Id::Count)> Table = {{
     {Id::LabelTongue, {"Sprache", "Language"}},
     {Id::LabelBomb, {"Wegwerfen", "Throw away"}},
     {Id::LabelHammer, {"Aufgeben", "Give up"}},
+    {Id::PauseTextTouch, {"Spiel angehalten! Tippe aufs Feld zum Weitermachen.", "Game paused! Tap the field to go on."}},
     {Id::OutOfMemory,
      {"Parzella hat keinen Speicher mehr; der letzte Schritt wurde nicht ausgeführt.",
       "Parzella ran out of memory; the last action was not completed."}},

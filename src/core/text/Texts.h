@@ -148,6 +148,8 @@ enum class Id {
     LabelTongue,
     LabelBomb,
     LabelHammer,
+    // Over the field while the game is paused, on a touch screen: there it goes on by a tap.
+    PauseTextTouch,
     // The error box's messages: %1 the error's own words; the settings file's key, value and path.
     OutOfMemory,
     UnexpectedError,

@@ -86,7 +86,7 @@ window.parzellaBoot = (() => {
   function fitHand() {
     const $ = id => document.getElementById(id);
     const root = document.documentElement;
-    const moved = [...document.querySelectorAll('#window, #field, #window button, #box, #ScoreLabel, #Pausentext, #banner, .view, #aimPad, #timeBar, #piece')];
+    const moved = [...document.querySelectorAll('#window, #field, #window button, #box, #ScoreLabel, #Pausentext, #banner, .view, #aimPad, #timeBar, #piece, #ended')];
     if (!desk) desk = moved.map(el => [el, el.getAttribute('style')]);
     root.classList.add('hand');
     // The viewport measured without the last layout: one wider than the screen (the phone turned)
@@ -194,6 +194,9 @@ window.parzellaBoot = (() => {
     }
     const pause = $('Pausentext');
     px(pause, bx + (Board.w * k - 209) / 2, by + (Board.h * k - 77) / 2, 209, 77);
+    // The goodbye once the game is left stands across the board's middle (style.css): below the
+    // window, as on the desktop, it would lie off the screen.
+    Object.assign($('ended').style, { left: `${bx + 16}px`, top: `${by + Board.h * k / 2}px`, width: `${Board.w * k - 32}px` });
     showViews(true);
   }
 
@@ -220,10 +223,24 @@ window.parzellaBoot = (() => {
     showViews(false);
   }
 
+  // The on-screen keyboard, up while a text box is being typed in, takes height from the viewport,
+  // not width: the page keeps the layout it has at the full height for those few moments (the
+  // dialog over it scrolls within what is left), rather than squeeze the toolbar, the board and the
+  // banner into the strip left over the keyboard.
+  let laidOut = null; // the viewport the hand's layout was made for: [width, height]
+  function typing() {
+    const el = document.activeElement;
+    return !!el && el.matches('input[type=text], textarea');
+  }
+
   function fit() {
     if (coarse.matches) {
+      const root = document.documentElement;
+      if (laidOut && typing() && root.clientWidth === laidOut[0] && window.innerHeight < laidOut[1]) return;
       fitHand();
+      laidOut = [root.clientWidth, window.innerHeight];
     } else {
+      laidOut = null;
       leaveHand();
       fitDesk();
     }

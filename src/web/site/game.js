@@ -213,9 +213,17 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     });
     document.querySelectorAll('[data-label]').forEach(el => el.setAttribute('aria-label', t[el.dataset.label]));
     document.querySelectorAll('[data-text]').forEach(el => { el.textContent = t[el.dataset.text]; });
-    $('Pausentext').textContent = t.pause;
+    showPauseWords();
     setBannerLine(languageApplied ? t.banner : t.bannerAtStart);
   }
+
+  // The pause text says how the game goes on: by the left mouse button, or on a touch screen by a
+  // tap on the field. It follows the pointer when that changes (a tablet's mouse plugged in).
+  const touchScreen = window.matchMedia('(pointer: coarse)');
+  function showPauseWords() {
+    $('Pausentext').textContent = texts()[touchScreen.matches ? 'pauseTouch' : 'pause'];
+  }
+  touchScreen.addEventListener('change', showPauseWords);
 
   // ---- the banner: one line moving from right to left, a step every 100 ms, 1500 steps a pass ----
   // (stepped with the clock's tick while the clock runs, see setTimer)
@@ -425,6 +433,9 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
   }));
 
   function openDialog(el) {
+    // A finger still on the board when a dialog comes up (the clock ended the level under it) drops
+    // nothing: its lift would land on the board the dialog leads to, where no outline was seen.
+    aimCancel();
     return new Promise(resolve => {
       const done = () => {
         el.removeEventListener('close', done);
@@ -744,7 +755,6 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
   // frozen page's clock does not catch up on its return; a desktop's hidden tab plays on, as the
   // desktop's minimised window does.
   const KeptItem = 'game'; // the module reads it under the same name
-  const touchScreen = window.matchMedia('(pointer: coarse)');
   function keptText() {
     const bytes = mod.HEAPU8.subarray(layout.kept, layout.kept + 1024);
     const end = bytes.indexOf(0);

@@ -57,6 +57,7 @@ constexpr Key Keys[] = {
     {"labelBack", Id::LabelBackground}, {"labelHighscore", Id::LabelHighscores}, {"labelQuit", Id::LabelExit},
     {"labelRules", Id::LabelRules},  {"labelInfo", Id::LabelInfo},    {"labelTongue", Id::LabelTongue},
     {"labelBlast", Id::LabelBomb},   {"labelGiveup", Id::LabelHammer},
+    {"pauseTouch", Id::PauseTextTouch},
     {"speakGerman", Id::SpeakTongue, In::German}, {"speakEnglish", Id::SpeakTongue, In::English},
 };
 

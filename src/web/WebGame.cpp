@@ -103,15 +103,17 @@ bool WebGame::restoreKept() {
     return true;
 }
 
-void WebGame::keep() {
-    const auto saved = SavedGame::of(game_.m, random_.state());
+void WebGame::keep() { keep(game_.m, random_.state()); }
+
+void WebGame::keep(const GameModel& m, RandomState random) {
+    const auto saved = SavedGame::of(m, random);
     if (saved) {
         const std::string text = savedGameText(*saved);
         if (text.size() < kept_.size()) {
             std::copy(text.begin(), text.end(), kept_.begin());
             kept_[text.size()] = '\0';
         }
-    } else if (game_.m.FState == gsOver) {
+    } else if (m.FState == gsOver) {
         kept_[0] = '\0';
     }
 }
@@ -394,7 +396,13 @@ int WebGame::dialog(int kind) {
 
 int WebGame::showGiveUpDlg() { return dialog(dlgGiveUp); }
 int WebGame::showEndGameDlg() { return dialog(dlgEndGame); }
-void WebGame::showNextLevelDlg() { dialog(dlgNextLevel); }
+void WebGame::showNextLevelDlg() {
+    // Kept as the game goes on once this dialog has closed: a page left now comes back on the next
+    // level, not on the one that ended (nor with the cells the sweep took).
+    SeededRandom random = random_;
+    keep(Game::nextLevelOf(game_.m, random), random.state());
+    dialog(dlgNextLevel);
+}
 void WebGame::showGameOverDlg() {
     forget();
     dialog(dlgGameOver);

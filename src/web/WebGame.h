@@ -63,6 +63,7 @@ public:
     // it is hidden (it reads the text from the module's memory, so also while a command waits), or
     // nothing once the game is over.
     void keep();
+    void keep(const GameModel& m, RandomState random);
     const char* keptText() const { return kept_.data(); }
 
     // Milliseconds for one full redraw of the field into the canvas (not put on the screen), the mean

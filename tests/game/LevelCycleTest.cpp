@@ -153,6 +153,28 @@ TEST_F(LevelEnd, ByTheClockIntoTheNextLevel) {
     EXPECT_EQ(countCells(game.m.FBoard, cellRemoved), 180);
 }
 
+// A front end keeps the game while the dialog between the levels is open as nextLevelOf gives it
+// there: it must be the game as it goes on once the dialog has closed, its piece drawn alike.
+class KeptAtTheLevelDialog : public GameFixture {
+protected:
+    void endTheLevel(void (Game::*end)(), int timeLeft) {
+        start(Board120, 5, 33, timeLeft, 900);
+        random.deal(6);
+        GameModel kept;
+        ScriptedRandom keptRandom;
+        ui.onCall("dlg NextLevel", [&] {
+            keptRandom = random;
+            kept = Game::nextLevelOf(game.m, keptRandom);
+        });
+        (game.*end)();
+        EXPECT_EQ(modelText(kept), modelText(game.m));
+        EXPECT_EQ(keptRandom.asked, random.asked) << "the piece was drawn otherwise";
+    }
+};
+
+TEST_F(KeptAtTheLevelDialog, WhenTheClockRanOut) { endTheLevel(&Game::TimerTimer, 1); }
+TEST_F(KeptAtTheLevelDialog, WhenTheLevelWasGivenUp) { endTheLevel(&Game::GiveUpBtnClick, 400); }
+
 TEST_F(LevelEnd, ByTheClockIntoGameOver) {
     start(NothingPlaced, 5, 21, 1, 900);
 

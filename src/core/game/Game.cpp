@@ -218,6 +218,15 @@ void Game::TimerTimer() {
     ui_.setTimer(true);
 }
 
+GameModel Game::nextLevelOf(GameModel m, RandomSource& random) {
+    // As TimerTimer and GiveUpBtnClick go on after the dialog, from the open cells the sweep left.
+    m.FTimeLeft = m.FTimeTotal = nextLevelTicks(m.FTimeLeft);
+    ++m.FLevel;
+    DealPiece(m, random);
+    m.FState = gsRunning;
+    return m;
+}
+
 void Game::GiveUpBtnClick() {
     if (m.FState != gsRunning)
         return;

@@ -50,6 +50,10 @@ public:
 
     // The level cycle.
     void TimerTimer();
+    // The game as a level's end leaves it once the dialog between the levels has closed: the next
+    // level's time and number, and its first piece drawn from `random`. For a front end that keeps
+    // the game while that dialog is open.
+    static GameModel nextLevelOf(GameModel m, RandomSource& random);
     void GiveUpBtnClick();
     void NewBtnClick();
     void PauseBtnClick();

@@ -198,6 +198,42 @@ class KeepSuite(BrowserCase):
         self.assertEqual(self.d.find_element(By.ID, "ScoreLabel").text, label)
         self.assertEqual(self.play(8), after, "the pieces dealt after the reload differ")
 
+    def test_left_between_two_levels_the_game_comes_back_on_the_next_one(self):
+        # Left while the message between the levels is up: the game comes back as it goes on once
+        # that message is closed, never on the level given up with its time and its swept cells.
+        seed = 4711
+
+        def give_up_to_the_message():
+            self.start(seed)
+            self.play(6)
+            self.key(Keys.F10)  # gives the level up: the sweep, then the message
+            self.wait_dialog("message")
+            self.assertEqual(self.js("return document.getElementById('message').dataset.kind"), "nextLevel")
+
+        give_up_to_the_message()
+        swept = self.model()
+        opened = sum(row.count(".") for row in swept["board"])
+        with self.away():
+            self.assertIsNotNone(self.kept())
+        self.reload_to_greeting()
+        m = self.model()
+        self.assertEqual((m["state"], m["level"], m["timeLeft"], m["timeTotal"]),
+                         (PAUSED, swept["level"] + 1, 6 * opened + 10, 6 * opened + 10))
+        self.assertEqual(m["board"], swept["board"], "the swept cells came back")
+        self.close_greeting()
+        self.press_cell(3, 3)  # goes on, and drops nothing
+        back = self.game_of(self.model())
+        after = self.play(4)
+
+        # The same game with the message closed: the same level, piece and board, the same deal next.
+        give_up_to_the_message()
+        self.dialog_button("#message .yes")
+        self.wait_for(lambda: self.model()["state"] == RUNNING, "the next level")
+        m = self.game_of(self.model())
+        for key in ("level", "score", "timeTotal", "piece", "board"):
+            self.assertEqual(back[key], m[key], key)
+        self.assertEqual(self.play(4), after, "the pieces dealt after the reload differ")
+
     def test_a_phone_tab_thrown_away_while_hidden_comes_back_where_it_was(self):
         self.as_phone()
         self.start()

@@ -641,6 +641,22 @@ class TouchSuite(BrowserCase):
         ("error box", ("refuse", "soundbtn"), "error", None, set(), "#error button", None),
     )
 
+    def test_a_dialog_higher_than_the_screen_opens_at_its_top(self):
+        # The greeting held sideways scrolls within itself: it opens with its title bar and close box
+        # in sight, not scrolled down to the OK that has the focus.
+        for w, h in ((844, 390), (800, 360)):
+            with self.subTest(f"{w}x{h}"):
+                self.phone(w, h)
+                self.load()
+                self.wait_dialog("freeware")
+                self.idle()
+                top = self.js("return document.querySelector('#freeware .caption').getBoundingClientRect().top")
+                self.assertGreaterEqual(top, 0, "the title bar is scrolled out of sight")
+                self.assertGreater(self.js("return document.getElementById('freeware').scrollHeight"), h,
+                                   "the greeting fits here: nothing to show")
+                self.dialog_button("#freeware .ok")
+                self.idle()
+
     def test_every_dialog_reads_fits_and_takes_a_finger(self):
         # Every dialog at each of the five screens: whole on the screen (or scrolling within itself
         # where the screen is too low for it), every word large enough to read, every target large

@@ -405,8 +405,13 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
     });
     const edit = $('Edit1');
     edit.style.fontSize = `${16 / k + 0.01}px`;
+    // A box being typed in stays in sight (the on-screen keyboard takes the screen's lower part).
+    if (typing(el)) document.activeElement.scrollIntoView({ block: 'nearest' });
+  }
+
+  function typing(el) {
     const focused = document.activeElement;
-    if (focused && el.contains(focused) && focused !== el) focused.scrollIntoView({ block: 'nearest' });
+    return !!focused && el.contains(focused) && focused.matches('input[type="text"], input:not([type]), textarea');
   }
 
   // An open dialog is placed again whenever the window takes another scale (fit sets its style,
@@ -445,6 +450,9 @@ window.parzellaPage = ({ mod, canvas, hook }) => {
       el.addEventListener('close', done);
       el.showModal();
       placeDialog(el);
+      // A dialog higher than the screen opens at its top, its title and first words in sight, not
+      // scrolled to the button that has the focus.
+      if (!typing(el)) el.scrollTop = 0;
     });
   }
 

@@ -23,15 +23,6 @@ has_panel() { [ "$(area)" = "0,0,$SW,$((SH - PANEL))" ]; }
 e2e_poll 5 has_panel || fail "the work area is $(area), not ${SW}x$((SH - PANEL)) under a panel"
 BOTTOM=$((SH - PANEL))
 
-# The outer frame of a window from its client area and the extents openbox set: FX FY FW FH.
-frame_of() {
-  local ext fl fr ft fb
-  e2e_geometry "$1"
-  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$')
-  IFS=', ' read -r fl fr ft fb <<<"$ext"
-  [ -n "${fb:-}" ] || fail "the window manager set no frame extents on $1"
-  FX=$((WX - fl)); FY=$((WY - ft)); FW=$((WW + fl + fr)); FH=$((WH + ft + fb))
-}
 
 # Starts the game, waits for the greeting over the main window and measures both: MX MY MW MH and
 # the main client's height MC; GX GY GW GH the greeting's frame; PX PY where the rule over the window
@@ -42,9 +33,9 @@ greeting() {
   main=$(e2e_wait_window "Parzella V2.4 - Freeware") || fail "$1: the main window did not appear"
   info=$(e2e_wait_window "Tamorin - Freeware-Info") || fail "$1: no greeting"
   sleep 0.5
-  frame_of "$main"
+  e2e_frame_of "$main"
   MX=$FX; MY=$FY; MW=$FW; MH=$FH; MC=$WH
-  frame_of "$info"
+  e2e_frame_of "$info"
   GX=$FX; GY=$FY; GW=$FW; GH=$FH
   PX=$((MX + (MW - GW) / 2))
   PY=$((MY + MH - (MC + GH) / 2))

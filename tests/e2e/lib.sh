@@ -133,6 +133,17 @@ e2e_geometry() {
   WH=$(echo "$info" | awk '/Height:/ {print $2}')
 }
 
+# The outer frame of a window, from its client area and the extents the window manager set:
+# FX FY FW FH, and the four extents FL FR FT FB.
+e2e_frame_of() {
+  local ext
+  e2e_geometry "$1"
+  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$')
+  IFS=', ' read -r FL FR FT FB <<<"$ext"
+  [ -n "${FB:-}" ] || fail "the window manager set no frame extents on $1"
+  FX=$((WX - FL)); FY=$((WY - FT)); FW=$((WW + FL + FR)); FH=$((WH + FT + FB))
+}
+
 e2e_shot() { import -window root "$1"; }
 
 # The colour of one pixel of an image as "r,g,b".

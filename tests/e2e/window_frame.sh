@@ -13,15 +13,10 @@ SW=1024
 SH=768
 soak_start_display ${SW}x${SH}
 
-# The frame of a window from its client area and the extents the window manager set: FX FY FW FH.
+# The window's frame, and openbox must have drawn one.
 frame_of() {
-  local ext fl fr ft fb
-  e2e_geometry "$1"
-  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$')
-  IFS=', ' read -r fl fr ft fb <<<"$ext"
-  [ -n "${fb:-}" ] || fail "the window manager set no frame extents"
-  [ "$((ft + fb))" -gt 0 ] || fail "openbox drew no frame ($ext)"
-  FX=$((WX - fl)); FY=$((WY - ft)); FW=$((WW + fl + fr)); FH=$((WH + ft + fb))
+  e2e_frame_of "$1"
+  [ "$((FT + FB))" -gt 0 ] || fail "openbox drew no frame ($FL, $FR, $FT, $FB)"
 }
 
 # Starts the game, measures its frame once the greeting is up, and ends it with SIGTERM.

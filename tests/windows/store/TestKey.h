@@ -100,9 +100,9 @@ private:
         }
         RegDeleteTreeW(HKEY_CURRENT_USER, root_.c_str());
         RegDeleteKeyW(HKEY_CURRENT_USER, root_.c_str());
-        // The tests' common parent goes once no test has a key under it.
-        RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Zerebrix\\ParzellaTests");
-        RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Zerebrix");
+        // The tests' common parent stays (in the stage's own prefix): the tests run side by side, and
+        // one deleting it in the moment it stood empty took it from under another test that was
+        // just creating its key there ("key deleted").
     }
 
     std::wstring root_;

@@ -84,6 +84,23 @@ def watch_next_frame(d, event, took):
         }, { once: true, capture: true });""", event, took)
 
 
+def cold_loads(d, server, wait, rounds):
+    """The player's site and the floor page loaded cold by turns: the moments of their first frames,
+    and the steps of each of the game's loads."""
+    game, floor, steps = [], [], []
+    for _ in range(rounds):
+        for url, cond, out in ((server.url("player/"), "return window.firstPutAt", game),
+                               (server.url("floor_first.html"), "return window.firstFrameAt", floor)):
+            d.get("about:blank")
+            d.execute_cdp_cmd("Network.clearBrowserCache", {})
+            forget_kept(d, server)
+            d.get(url)
+            out.append(wait(cond))
+            if out is game:
+                steps.append(d.execute_script(STEPS))
+    return game, floor, steps
+
+
 def forget_kept(d, server):
     """A page left keeps its game, and the next load would bring it back paused: every load here
     starts a new game, as the figures assume. Called with no page of the site open."""
@@ -145,17 +162,7 @@ def main():
         with open(os.path.join(root, "first.png"), "wb") as f:
             f.write(base64.b64decode(png.split(",", 1)[1]))
 
-        game, floor, steps = [], [], []
-        for _ in range(rounds):
-            for url, cond, out in ((server.url("player/"), "return window.firstPutAt", game),
-                                   (server.url("floor_first.html"), "return window.firstFrameAt", floor)):
-                d.get("about:blank")
-                d.execute_cdp_cmd("Network.clearBrowserCache", {})
-                forget_kept(d, server)
-                d.get(url)
-                out.append(wait(cond))
-                if out is game:
-                    steps.append(d.execute_script(STEPS))
+        game, floor, steps = cold_loads(d, server, wait, rounds)
         row("first frame after a cold load", game, "ms", floor, "≤ 1.5 × floor", 1.5)
         # Where the game's first frame waits: the median of each step over the cold loads.
         print("  game's cold loads, medians in ms from the navigation's start: "
@@ -305,15 +312,7 @@ def phone_rows(d, server, wait, rounds):
     row("a finger's slide by a cell to the next frame with the moved outline (phone)", game, "ms", floor,
         "≤ 1.5 × floor", 1.5)
 
-    game, floor = [], []
-    for _ in range(rounds):
-        for url, cond, out in ((server.url("player/"), "return window.firstPutAt", game),
-                               (server.url("floor_first.html"), "return window.firstFrameAt", floor)):
-            d.get("about:blank")
-            d.execute_cdp_cmd("Network.clearBrowserCache", {})
-            forget_kept(d, server)
-            d.get(url)
-            out.append(wait(cond))
+    game, floor, _ = cold_loads(d, server, wait, rounds)
     row("first frame after a cold load (phone)", game, "ms", floor, "≤ 1.5 × floor", 1.5)
 
     # Aiming: the intended cells are cells where the piece fits; a game is played until the board
